@@ -1,0 +1,32 @@
+#include "runtime/amf/ClassRegistry.h"
+
+namespace runtime::amf {
+
+ClassRegistry& ClassRegistry::global()
+{
+    static ClassRegistry registry;
+    return registry;
+}
+
+void ClassRegistry::add(const QString& alias, const QMetaObject* metaObject, Factory factory)
+{
+    m_factories.insert(alias, std::move(factory));
+    m_aliases.insert(metaObject, alias);
+}
+
+ObjectPtr ClassRegistry::create(const QString& alias) const
+{
+    const auto it = m_factories.constFind(alias);
+    return it == m_factories.cend() ? ObjectPtr() : (*it)();
+}
+
+QString ClassRegistry::aliasOf(const QObject* object) const
+{
+    if (!object)
+        return {};
+    if (const auto* generic = qobject_cast<const GenericObject*>(object))
+        return generic->alias();
+    return m_aliases.value(object->metaObject());
+}
+
+} // namespace runtime::amf

@@ -1,0 +1,57 @@
+#include "runtime/amf/Value.h"
+
+#include <QMetaProperty>
+
+namespace runtime::amf {
+
+GenericObject::GenericObject(QString alias, QObject* parent) : QObject(parent), m_alias(std::move(alias)) {}
+
+GenericObject::~GenericObject() = default;
+
+bool GenericObject::contains(const QString& name) const
+{
+    for (const auto& f : m_fields) {
+        if (f.first == name)
+            return true;
+    }
+    return false;
+}
+
+QVariant GenericObject::get(const QString& name) const
+{
+    for (const auto& f : m_fields) {
+        if (f.first == name)
+            return f.second;
+    }
+    return {};
+}
+
+void GenericObject::set(const QString& name, const QVariant& value)
+{
+    for (auto& f : m_fields) {
+        if (f.first == name) {
+            f.second = value;
+            return;
+        }
+    }
+    m_fields.append({name, value});
+}
+
+QVariant field(const QObject* object, const QString& name)
+{
+    if (!object)
+        return {};
+    if (const auto* generic = qobject_cast<const GenericObject*>(object))
+        return generic->get(name);
+    const int index = object->metaObject()->indexOfProperty(name.toUtf8().constData());
+    if (index < 0)
+        return {};
+    return object->metaObject()->property(index).read(object);
+}
+
+QVariant field(const QVariant& value, const QString& name)
+{
+    return field(objectOf(value).data(), name);
+}
+
+} // namespace runtime::amf

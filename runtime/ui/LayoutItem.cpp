@@ -1,0 +1,90 @@
+#include "runtime/ui/LayoutItem.h"
+
+#include "runtime/ui/StyleRegistry.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+
+namespace runtime::ui {
+
+QQmlEngine* sharedEngine()
+{
+    static QPointer<QQmlEngine> engine;
+    if (!engine) {
+        engine = new QQmlEngine(QCoreApplication::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("styles"), &StyleRegistry::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("style"),
+                                                  StyleRegistry::instance().selector(QStringLiteral("global")));
+    }
+    return engine;
+}
+
+LayoutItem::LayoutItem(QQuickItem* parent) : QQuickItem(parent) {}
+
+LayoutItem::~LayoutItem()
+{
+    // The root is our child item and goes with us; the context is a QObject child of ours.
+    delete m_root.data();
+}
+
+QQuickItem* LayoutItem::ensureLayout()
+{
+    if (m_built)
+        return m_root;
+    m_built = true;
+    const QUrl url = layoutUrl();
+    if (url.isEmpty())
+        return nullptr;
+
+    auto* engine = sharedEngine();
+    m_context = new QQmlContext(engine->rootContext(), this);
+    m_context->setContextProperty(QStringLiteral("view"), this);
+    prepareContext(m_context);
+
+    QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
+    QObject* created = component.beginCreate(m_context);
+    auto* root = qobject_cast<QQuickItem*>(created);
+    if (!root) {
+        m_error = component.errorString();
+        qWarning("Layout %s failed: %s", qPrintable(url.toString()), qPrintable(m_error));
+        delete created;
+        return nullptr;
+    }
+    root->setParentItem(this);
+    root->setParent(this);
+    component.completeCreate();
+    m_root = root;
+    m_root->setSize(size());
+    layoutReady();
+    return m_root;
+}
+
+QQuickItem* LayoutItem::child(const QString& objectName) const
+{
+    if (!m_root)
+        return nullptr;
+    if (m_root->objectName() == objectName)
+        return m_root;
+    return m_root->findChild<QQuickItem*>(objectName);
+}
+
+QVariant LayoutItem::childProperty(const QString& objectName, const char* property) const
+{
+    auto* item = child(objectName);
+    return item ? item->property(property) : QVariant();
+}
+
+void LayoutItem::setChildProperty(const QString& objectName, const char* property, const QVariant& value)
+{
+    if (auto* item = child(objectName))
+        item->setProperty(property, value);
+}
+
+void LayoutItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_root)
+        m_root->setSize(newGeometry.size());
+}
+
+} // namespace runtime::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+// Base of every C++ item that has a declarative layout: a screen, a popup, a skin, a row.
+//
+//   class PopUpForm : public runtime::ui::LayoutItem {
+//       QUrl layoutUrl() const override { return QUrl("qrc:/framework/components/PopUpForm.ui.qml"); }
+//       void layoutReady() override { m_label = child("popUpLabel"); }
+//   };
+//
+// The layout file is built once, on the first ensureLayout() (the navigator and the overlay layer call it).
+// Inside it the C++ object is the context property `view`; `styles` is the style registry and `style` its
+// "global" selector. The layout's root item fills this item. Items are found by objectName.
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QUrl>
+
+namespace runtime::ui {
+
+// The one QML engine that builds every layout of the process.
+QQmlEngine* sharedEngine();
+
+class LayoutItem : public QQuickItem {
+    Q_OBJECT
+public:
+    explicit LayoutItem(QQuickItem* parent = nullptr);
+    ~LayoutItem() override;
+
+    // Builds the layout if it is not built yet; answers its root (null without a layout or on a layout error).
+    QQuickItem* ensureLayout();
+    bool hasLayout() const { return m_root; }
+    QQuickItem* layoutRoot() const { return m_root; }
+    QString layoutError() const { return m_error; }
+
+    // The layout's item with this objectName (the root included); null when there is none.
+    Q_INVOKABLE QQuickItem* child(const QString& objectName) const;
+    template <class T = QQuickItem> T* childAs(const QString& objectName) const
+    {
+        return qobject_cast<T*>(child(objectName));
+    }
+    // Reads and writes a property of a layout item; no-ops when the item does not exist.
+    QVariant childProperty(const QString& objectName, const char* property) const;
+    void setChildProperty(const QString& objectName, const char* property, const QVariant& value);
+
+protected:
+    // The layout file of this class; an empty URL means no layout.
+    virtual QUrl layoutUrl() const { return {}; }
+    // Runs once, right after the layout has been built.
+    virtual void layoutReady() {}
+    // Extra context properties for the layout, set before it is built.
+    virtual void prepareContext(QQmlContext* context) { Q_UNUSED(context); }
+
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QPointer<QQuickItem> m_root;
+    QQmlContext* m_context = nullptr;
+    QString m_error;
+    bool m_built = false;
+};
+
+} // namespace runtime::ui
