@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The busy indicator: a spinner, its text and the percentage in a rounded dark frame.
+Item {
+    id: root
+    objectName: "busyIndicatorSkin"
+
+    Rectangle {
+        objectName: "frame"
+        anchors.fill: parent
+        radius: 18
+        gradient: Gradient {
+            GradientStop { objectName: "borderColor"; position: 0.0; color: "#e6303640" }
+            GradientStop { position: 1.0; color: "#e6181b20" }
+        }
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 24
+            spacing: 12
+
+            BusyIndicator {
+                objectName: "busyIndicator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: view.running
+                palette.dark: "#ffffff"
+            }
+
+            Text {
+                objectName: "labelText"
+                width: parent.width
+                text: view.labelText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: "#ffffff"
+                font.pixelSize: view.labelFontSize
+            }
+
+            Text {
+                objectName: "percentage"
+                width: parent.width
+                visible: view.showPercentage
+                text: view.percentageText
+                horizontalAlignment: Text.AlignHCenter
+                color: "#d7dde5"
+                font.pixelSize: view.labelFontSize
+            }
+        }
+    }
+}

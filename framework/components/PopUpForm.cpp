@@ -1,0 +1,219 @@
+#include "framework/components/PopUpForm.h"
+
+#include "runtime/ui/OverlayLayer.h"
+#include "runtime/ui/StyleRegistry.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+
+#include <cmath>
+
+namespace velmora::components {
+
+namespace {
+
+const QString Selector = QStringLiteral("com.velmora.components.PopUpForm");
+constexpr qreal MinimumHeight = 240;
+
+// Device facts the popup needs; read from the primary screen until the runtime's device facts take over.
+struct ScreenFacts {
+    QString os;
+    qreal dpi = 96;
+    int width = 0;
+    int height = 0;
+};
+
+ScreenFacts screenFacts()
+{
+    ScreenFacts facts;
+    facts.os = (QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::prettyProductName()).toLower();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const qreal ratio = screen->devicePixelRatio();
+        facts.dpi = screen->physicalDotsPerInch() * ratio;
+        facts.width = qRound(screen->size().width() * ratio);
+        facts.height = qRound(screen->size().height() * ratio);
+    }
+    return facts;
+}
+
+// The base font size plus n, a fraction cut off.
+int relativeFontSize(int n)
+{
+    const QVariant base = runtime::ui::StyleRegistry::instance().value(QStringLiteral("global"), QStringLiteral("fontSize"));
+    return int(std::trunc((base.isValid() ? base.toDouble() : 24.0) + n));
+}
+
+QColor styleColor(const QVariant& value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.metaType() == QMetaType::fromType<QColor>())
+        return value.value<QColor>();
+    if (value.metaType() == QMetaType::fromType<QString>())
+        return QColor(value.toString());
+    bool ok = false;
+    const uint rgb = value.toUInt(&ok);
+    return ok ? QColor::fromRgb(QRgb(0xff000000u | rgb)) : QColor();
+}
+
+} // namespace
+
+PopUpForm::PopUpForm(QQuickItem* parent) : LayoutItem(parent)
+{
+    const ScreenFacts facts = screenFacts();
+    const MessageMetrics metrics = messageMetricsFor(facts.os, facts.dpi, facts.width, facts.height);
+    m_lineHeight = metrics.lineHeight;
+    m_inset = metrics.inset;
+    m_fontSize = relativeFontSize(0);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { close(true); });
+    setImplicitHeight(MinimumHeight);
+}
+
+PopUpForm::~PopUpForm()
+{
+    if (m_layer && m_layer->isOpen(this))
+        m_layer->close(this);
+}
+
+PopUpForm::MessageMetrics PopUpForm::messageMetricsFor(const QString& os, qreal dpi, int w, int h)
+{
+    const QString system = os.toLower();
+    const bool android = system.contains(QLatin1String("linux")) || system.contains(QLatin1String("android"));
+    if (!android)
+        return {40, 0};
+    const bool small = ((w <= 900 && h <= 500) || (w <= 500 && h <= 900)) && dpi < 200;
+    if (small)
+        return {20, 0};
+    if (dpi >= 400)
+        return {60, 20};
+    return {40, 0};
+}
+
+void PopUpForm::setOkLabel(const QString& label)
+{
+    m_okLabel = label.isEmpty() ? QStringLiteral("OK") : label;
+    emit contentChanged();
+}
+
+void PopUpForm::setCancelLabel(const QString& label)
+{
+    m_cancelLabel = label.isEmpty() ? QStringLiteral("Cancel") : label;
+    emit contentChanged();
+}
+
+void PopUpForm::setMessage(const QString& message)
+{
+    m_message = message;
+    emit contentChanged();
+    updateImplicitHeight();
+}
+
+void PopUpForm::setButtons(bool showOk, bool showCancel)
+{
+    m_showOk = showOk;
+    m_showCancel = showCancel;
+    emit contentChanged();
+    updateImplicitHeight();
+}
+
+void PopUpForm::setDuration(int ms)
+{
+    m_duration = qMax(0, ms);
+    emit contentChanged();
+    updateImplicitHeight();
+}
+
+bool PopUpForm::showButtons() const
+{
+    if (selfClosing())
+        return m_showOk;
+    return m_showOk || m_showCancel;
+}
+
+QColor PopUpForm::labelColor() const
+{
+    auto& styles = runtime::ui::StyleRegistry::instance();
+    QColor color = styleColor(styles.value(Selector, QStringLiteral("labelColor")));
+    if (!color.isValid())
+        color = styleColor(styles.value(QStringLiteral("global"), QStringLiteral("labelColor")));
+    return color.isValid() ? color : QColor(0x33, 0x33, 0x33);
+}
+
+void PopUpForm::open(runtime::ui::OverlayLayer* layer)
+{
+    if (!layer || m_opened)
+        return;
+    m_opened = true;
+    m_layer = layer;
+    // A popup nobody owns goes with the layer.
+    if (!parent())
+        setParent(layer);
+    layer->open(this);
+    if (m_duration > 0)
+        m_timer.start(m_duration);
+}
+
+void PopUpForm::close(bool commit)
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_timer.stop();
+    if (m_layer)
+        m_layer->close(this);
+    emit closed(commit);
+    deleteLater();
+}
+
+bool PopUpForm::isOpen() const
+{
+    return !m_closed && m_layer && m_layer->isOpen(this);
+}
+
+void PopUpForm::ok_clickHandler()
+{
+    close(true);
+}
+
+void PopUpForm::cancel_clickHandler()
+{
+    close(false);
+}
+
+QUrl PopUpForm::layoutUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/framework/components/PopUpForm.ui.qml"));
+}
+
+void PopUpForm::layoutReady()
+{
+    if (auto* label = child(QStringLiteral("popUpLabel")))
+        connect(label, &QQuickItem::implicitHeightChanged, this, &PopUpForm::updateImplicitHeight);
+    if (auto* row = child(QStringLiteral("hGroup")))
+        connect(row, &QQuickItem::implicitHeightChanged, this, &PopUpForm::updateImplicitHeight);
+    updateImplicitHeight();
+}
+
+// The full height holds the message and the buttons, at least MinimumHeight; a self-closing popup is half of it,
+// but never less than its message needs.
+void PopUpForm::updateImplicitHeight()
+{
+    auto* label = child(QStringLiteral("popUpLabel"));
+    auto* row = child(QStringLiteral("hGroup"));
+    auto* column = child(QStringLiteral("vGroup"));
+    if (!label || !column)
+        return;
+    const qreal spacing = column->property("spacing").toReal();
+    const qreal padding = column->property("padding").toReal() * 2 + m_inset * 2;
+    const qreal rowHeight = row && showButtons() ? row->implicitHeight() + spacing : 0;
+    const qreal content = label->implicitHeight() + rowHeight + padding;
+    qreal height = qMax(MinimumHeight, content);
+    if (selfClosing())
+        height = qMax(height / 2, content);
+    setImplicitHeight(height);
+}
+
+} // namespace velmora::components

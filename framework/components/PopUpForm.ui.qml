@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The message popup: a rounded frame with the message and a row of buttons.
+Item {
+    id: root
+    objectName: "popUpForm"
+
+    Rectangle {
+        id: frame
+        objectName: "frame"
+        anchors.fill: parent
+        radius: 14
+        gradient: Gradient {
+            GradientStop { objectName: "borderColor"; position: 0.0; color: "#c9ced6" }
+            GradientStop { position: 1.0; color: "#a9b0ba" }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 12
+            color: "#ffffff"
+        }
+
+        Column {
+            id: vGroup
+            objectName: "vGroup"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: view.contentInset
+            anchors.rightMargin: view.contentInset
+            padding: 20
+            spacing: 16
+
+            Text {
+                objectName: "popUpLabel"
+                width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
+                text: view.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                lineHeightMode: Text.FixedHeight
+                lineHeight: view.messageLineHeight
+                color: view.labelColor
+                font.pixelSize: view.fontSize
+            }
+
+            RowLayout {
+                objectName: "hGroup"
+                width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
+                visible: view.showButtons
+                spacing: 16
+
+                Button {
+                    id: okButton
+                    objectName: "popUpOkButton"
+                    visible: view.showOk
+                    text: view.okLabel
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: Math.round(view.fontSize * 2.3)
+                    font.pixelSize: view.fontSize
+                    background: Rectangle {
+                        radius: 10
+                        color: okButton.down ? "#174a8c" : "#1f5fb4"
+                    }
+                    contentItem: Text {
+                        text: okButton.text
+                        font: okButton.font
+                        color: "#ffffff"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    onClicked: view.ok_clickHandler()
+                }
+
+                Button {
+                    id: cancelButton
+                    objectName: "popUpCancelButton"
+                    visible: view.showCancel
+                    text: view.cancelLabel
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: Math.round(view.fontSize * 2.3)
+                    font.pixelSize: view.fontSize
+                    background: Rectangle {
+                        radius: 10
+                        color: cancelButton.down ? "#d5d9df" : "#e9ecf0"
+                        border.color: "#c9ced6"
+                        border.width: 1
+                    }
+                    contentItem: Text {
+                        text: cancelButton.text
+                        font: cancelButton.font
+                        color: "#1f2937"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    onClicked: view.cancel_clickHandler()
+                }
+            }
+        }
+    }
+}

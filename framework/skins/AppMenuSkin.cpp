@@ -1,0 +1,137 @@
+#include "framework/skins/AppMenuSkin.h"
+
+#include "framework/components/ApplicationBaseMenu.h"
+#include "framework/components/ApplicationMenu.h"
+#include "runtime/ui/StyleRegistry.h"
+
+#include <cmath>
+
+namespace velmora::skins {
+
+namespace {
+
+// The base font size plus n, a fraction cut off.
+int relativeFontSize(int n)
+{
+    const QVariant base = runtime::ui::StyleRegistry::instance().value(QStringLiteral("global"), QStringLiteral("fontSize"));
+    return int(std::trunc((base.isValid() ? base.toDouble() : 24.0) + n));
+}
+
+// A style colour given as a QColor, a colour name or a 0xRRGGBB number; invalid when unset or unreadable.
+QColor styleColor(const QVariant& value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.metaType() == QMetaType::fromType<QColor>())
+        return value.value<QColor>();
+    if (value.metaType() == QMetaType::fromType<QString>())
+        return QColor(value.toString());
+    bool ok = false;
+    const uint rgb = value.toUInt(&ok);
+    return ok ? QColor::fromRgb(QRgb(0xff000000u | rgb)) : QColor();
+}
+
+const QColor DefaultTop(0x4a, 0x4f, 0x57);
+const QColor DefaultBottom(0x2b, 0x2f, 0x35);
+
+qreal styleAlpha(const QVariant& value)
+{
+    bool ok = false;
+    const qreal alpha = value.toReal(&ok);
+    return ok ? qBound(0.0, alpha, 1.0) : 1.0;
+}
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+} // namespace
+
+AppMenuSkin::AppMenuSkin(velmora::components::ApplicationBaseMenu* host) : LayoutItem(host), m_host(host)
+{
+    m_titleFontSize = relativeFontSize(3);
+    connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
+            [this](const QString& selector, const QString&) {
+                if (selector == StyleSelector)
+                    layoutPass();
+            });
+    if (host)
+        connect(host, &QQuickItem::enabledChanged, this, &AppMenuSkin::currentStateChanged);
+}
+
+AppMenuSkin::~AppMenuSkin() = default;
+
+QString AppMenuSkin::currentState() const
+{
+    return m_host && !m_host->isEnabled() ? QStringLiteral("disabled") : QStringLiteral("normal");
+}
+
+QQuickItem* AppMenuSkin::contentGroup() const
+{
+    return child(QStringLiteral("contentGroup"));
+}
+
+void AppMenuSkin::layoutPass()
+{
+    if (!hasLayout() || !m_host)
+        return;
+    auto& styles = runtime::ui::StyleRegistry::instance();
+    const QColor background = styleColor(styles.value(StyleSelector, QStringLiteral("backgroundColor")));
+    setChildProperty(QStringLiteral("background"), "visible", background.isValid());
+    QColor top = DefaultTop;
+    QColor bottom = DefaultBottom;
+    if (background.isValid()) {
+        const qreal alpha = styleAlpha(styles.value(StyleSelector, QStringLiteral("backgroundAlpha")));
+        setChildProperty(QStringLiteral("bgFill"), "color", withAlpha(background, alpha));
+        const QColor styledTop = styleColor(styles.value(StyleSelector, QStringLiteral("topFillBackgroundColor")));
+        if (styledTop.isValid())
+            top = withAlpha(styledTop, styleAlpha(styles.value(StyleSelector, QStringLiteral("topBackgroundAlpha"))));
+        const QColor styledBottom = styleColor(styles.value(StyleSelector, QStringLiteral("bottomFillBackgroundColor")));
+        if (styledBottom.isValid())
+            bottom = styledBottom;
+    }
+    setChildProperty(QStringLiteral("topFil"), "color", top);
+    setChildProperty(QStringLiteral("bottomFil"), "color", bottom);
+    setChildProperty(QStringLiteral("menuTitle"), "text", m_host->menuTitle());
+
+    const qreal h = height();
+    const qreal m = m_host->menuHeight();
+    setChildProperty(QStringLiteral("title"), "y", h - m);
+    setChildProperty(QStringLiteral("title"), "height", qreal(TitleBarHeight));
+    setChildProperty(QStringLiteral("contentGroup"), "y", h - m + TitleBarHeight);
+    setChildProperty(QStringLiteral("contentGroup"), "height", qMax<qreal>(0, m - TitleBarHeight - 10));
+    if (auto* content = m_host->content())
+        content->setWidth(width());
+}
+
+void AppMenuSkin::background_clickHandler()
+{
+    if (m_host)
+        m_host->background_clickHandler();
+}
+
+void AppMenuSkin::title_clickHandler()
+{
+    if (m_host)
+        m_host->title_clickHandler();
+}
+
+QUrl AppMenuSkin::layoutUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/framework/skins/AppMenuSkin.ui.qml"));
+}
+
+void AppMenuSkin::layoutReady()
+{
+    layoutPass();
+}
+
+void AppMenuSkin::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    LayoutItem::geometryChange(newGeometry, oldGeometry);
+    layoutPass();
+}
+
+} // namespace velmora::skins

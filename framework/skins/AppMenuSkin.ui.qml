@@ -1,0 +1,88 @@
+import QtQuick
+
+// The bottom menu's container: the dimmed background, the title bar and the content group. AppMenuSkin places them.
+Item {
+    id: skin
+    objectName: "appMenuSkin"
+    state: view.currentState
+    states: [
+        State { name: "normal" },
+        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } }
+    ]
+
+    Rectangle {
+        id: background
+        objectName: "background"
+        anchors.fill: parent
+        visible: false
+        color: "transparent"
+
+        Rectangle {
+            objectName: "bgFill"
+            anchors.fill: parent
+            color: "#80000000"
+        }
+        MouseArea {
+            objectName: "backgroundArea"
+            anchors.fill: parent
+            onClicked: view.background_clickHandler()
+        }
+    }
+
+    Rectangle {
+        objectName: "title"
+        x: 0
+        width: parent.width
+        height: 60
+        gradient: Gradient {
+            GradientStop { objectName: "topFil"; position: 0.0; color: "#4a4f57" }
+            GradientStop { objectName: "bottomFil"; position: 1.0; color: "#2b2f35" }
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: "#1a000000"
+        }
+        Text {
+            objectName: "menuTitle"
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: "#ffffff"
+            font.pixelSize: view.titleFontSize
+            font.bold: true
+        }
+        MouseArea {
+            objectName: "titleArea"
+            anchors.fill: parent
+            onClicked: view.title_clickHandler()
+        }
+    }
+
+    // The content's panel reaches the bottom edge; a tap on it does not close the menu.
+    Rectangle {
+        objectName: "contentPanel"
+        x: 0
+        width: parent.width
+        y: contentGroup.y
+        height: parent.height - contentGroup.y
+        color: "#f4f5f7"
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: contentGroup
+        objectName: "contentGroup"
+        x: 0
+        width: parent.width
+        clip: true
+    }
+}
