@@ -20,6 +20,17 @@ ObjectPtr ClassRegistry::create(const QString& alias) const
     return it == m_factories.cend() ? ObjectPtr() : (*it)();
 }
 
+void ClassRegistry::addExternalizable(const QString& alias, ExternalReader reader, ExternalWriter writer)
+{
+    m_externals.insert(alias, External{std::move(reader), std::move(writer)});
+}
+
+const ClassRegistry::External* ClassRegistry::externalizable(const QString& alias) const
+{
+    const auto it = m_externals.constFind(alias);
+    return it == m_externals.cend() ? nullptr : &*it;
+}
+
 QString ClassRegistry::aliasOf(const QObject* object) const
 {
     if (!object)

@@ -23,10 +23,15 @@
 
 namespace runtime::amf {
 
+// What one decode (or one packet) may cost. Allocation is counted as: a byte array or raw read its length, an inline
+// string or XML text twice its UTF-8 length, and each array/vector/dictionary entry, object member and sealed member
+// name elementCost bytes. Exceeding a limit is a LimitExceeded error; a count or length larger than the bytes left
+// is a BadLength error, found before anything is allocated.
 struct Limits {
     int maxDepth = 128;                       // nested arrays/objects/vectors/dictionaries
     qint64 maxElements = 4'000'000;           // array/vector/dictionary entries and object members, in total
     qint64 maxAllocation = 512ll * 1024 * 1024; // bytes of strings, byte arrays and element storage, in total
+    static constexpr qint64 elementCost = 32;
 };
 
 struct Error {
@@ -47,6 +52,8 @@ struct DecodeResult {
 // Decodes exactly one AMF 3 value; bytes left over after it are an error (Trailing) unless allowTrailing is set.
 DecodeResult decode(const QByteArray& bytes, const Limits& limits = {},
                     const ClassRegistry& registry = ClassRegistry::global(), bool allowTrailing = false);
+// Writes one AMF 3 value (see Writer.h for the types and forms written).
+// Writes one AMF 3 value (see Writer.h for the types and forms written).
 QByteArray encode(const QVariant& value, const ClassRegistry& registry = ClassRegistry::global());
 
 // AMF 0 packet envelope (version, headers, bodies); header and body values are AMF 3 behind the AMF 0 switch marker.
@@ -62,6 +69,12 @@ struct PacketBody {
     QVariant value;
 };
 
+// Writing: each header value and body value is the AMF 0 switch marker followed by one AMF 3 value with fresh
+// reference tables; a body value that is a QVariantList is an AMF 0 strict array of such values (the form of request
+// bodies); lengths are the real lengths. Reading takes the common AMF 0 types as well: number (double), boolean,
+// string and long string (QString), object (anonymous GenericObject), typed object (a registered record, else a
+// GenericObject), null, undefined, reference, ECMA array (MixedArray), strict array (ListPtr), date (QDateTime UTC),
+// XML document, and the AMF 3 switch. Header and body lengths are read and not relied on (-1 and real both work).
 struct Packet {
     quint16 version = 3;
     QList<PacketHeader> headers;

@@ -1,5 +1,6 @@
 #include "runtime/amf/Value.h"
 
+#include <QHash>
 #include <QMetaProperty>
 
 namespace runtime::amf {
@@ -35,6 +36,24 @@ void GenericObject::set(const QString& name, const QVariant& value)
         }
     }
     m_fields.append({name, value});
+}
+
+void GenericObject::setFields(QList<QPair<QString, QVariant>> fields)
+{
+    QHash<QString, qsizetype> places;
+    places.reserve(fields.size());
+    QList<QPair<QString, QVariant>> unique;
+    unique.reserve(fields.size());
+    for (auto& f : fields) {
+        const auto it = places.constFind(f.first);
+        if (it != places.cend()) {
+            unique[*it].second = std::move(f.second);
+            continue;
+        }
+        places.insert(f.first, unique.size());
+        unique.append(std::move(f));
+    }
+    m_fields = std::move(unique);
 }
 
 QVariant field(const QObject* object, const QString& name)

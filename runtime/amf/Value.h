@@ -79,6 +79,8 @@ public:
     bool contains(const QString& name) const;
     QVariant get(const QString& name) const; // undefined when absent
     void set(const QString& name, const QVariant& value); // replaces in place or appends
+    // Replaces all fields; a repeated name keeps its first place and its last value.
+    void setFields(QList<QPair<QString, QVariant>> fields);
 
 private:
     QString m_alias;

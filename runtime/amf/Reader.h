@@ -1,0 +1,141 @@
+#pragma once
+
+// The AMF 3 reader: a cursor over one input with its end, the three reference tables (strings, objects, traits)
+// and the limits. decode() and decodePacket() use it; externalizable readers (ClassRegistry::addExternalizable)
+// get it to read the body of their object:
+//
+//   bool readAck(Reader& r, QVariant& out)
+//   {
+//       quint8 flags = 0;
+//       if (!r.readU8(flags))
+//           return false;                 // the error (Truncated, offset) is already recorded
+//       auto msg = ObjectPtr(new AckMessage);
+//       r.bindObject(wrap(msg));          // references inside the body now resolve to msg
+//       QVariant body;
+//       if ((flags & 1) && !r.readValue(body))
+//           return false;
+//       if (flags & 0x80)
+//           return r.fail(Error::BadExternal, QStringLiteral("unknown flag"));
+//       ...; out = wrap(msg); return true;
+//   }
+//
+// Every read returns false once an error is recorded (the first error wins and later reads do nothing), so a
+// failed read can simply be passed up. Reads never throw, never assert on input and never read past the end.
+// Multi-byte numbers are big-endian, as everywhere in AMF.
+
+#include "runtime/amf/Codec.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace runtime::amf {
+
+class Reader {
+public:
+    Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry);
+
+    // --- cursor and errors
+    qint64 offset() const { return m_pos; }
+    qint64 remaining() const { return m_end - m_pos; }
+    bool atEnd() const { return m_pos >= m_end; }
+    bool hasError() const { return m_error.kind != Error::None; }
+    const Error& error() const { return m_error; }
+    // Records an error at the current offset (unless one is recorded already) and returns false.
+    bool fail(Error::Kind kind, const QString& detail);
+    const ClassRegistry& registry() const { return m_registry; }
+    const Limits& limits() const { return m_limits; }
+
+    // --- raw numbers and bytes
+    bool readU8(quint8& out);
+    bool readU16(quint16& out);
+    bool readU32(quint32& out);
+    bool readDouble(double& out);
+    // The variable-length AMF 3 unsigned integer: one to four bytes, 29 bits.
+    bool readU29(quint32& out);
+    // The same, read as the signed 29-bit integer of the integer type (0x04).
+    bool readInt29(qint32& out);
+    // n raw bytes (checked against the bytes left and counted against the allocation limit).
+    bool readBytes(qint64 n, QByteArray& out);
+    // A UTF-8 text with a 16-bit length before it (AMF 0 strings, packet names).
+    bool readUtf(QString& out);
+
+    // --- AMF 3
+    // A string without marker (UTF-8-vr): inline, or a reference into the string table.
+    bool readUtf8(QString& out);
+    // One AMF 3 value: its marker, then its encoding (see Value.h for the values produced).
+    bool readValue(QVariant& out);
+    // For externalizable readers: the object being read is `value` from now on; references to it inside its body
+    // resolve to it. Without a call, such references are an error (BadReference) until the reader returns.
+    void bindObject(const QVariant& value);
+    // Starts fresh string, object and traits tables (each AMF 3 value of a packet has its own).
+    void resetTables();
+
+    // --- limits, for readers that build large things themselves
+    bool enter();            // one level deeper (false over maxDepth); pair with leave()
+    void leave() { --m_depth; }
+    bool chargeElements(qint64 count); // false over maxElements
+    bool chargeAllocation(qint64 bytes); // false over maxAllocation
+    bool need(qint64 n); // false (Truncated) when fewer than n bytes are left
+
+private:
+    struct ObjectEntry {
+        quint8 marker = 0; // the marker whose references may point at it
+        bool ready = false;
+        QVariant value;
+    };
+    struct Traits {
+        QString alias;
+        bool externalizable = false;
+        bool dynamic = false;
+        QStringList sealed;
+        const QMetaObject* meta = nullptr; // the class for which propertyIndex was resolved
+        QList<int> propertyIndex;
+    };
+    struct ExternalSlot {
+        int slot = -1;
+        int alsoSlot = -1;
+    };
+
+    bool readMarkedValue(quint8 marker, QVariant& out);
+    bool readReference(quint8 marker, quint32 header, QVariant& out);
+    int addObject(quint8 marker, const QVariant& value, bool ready);
+    void setObject(int slot, const QVariant& value);
+    bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count);
+    bool readStringValue(QVariant& out);
+    bool readXml(quint8 marker, QVariant& out);
+    bool readDate(QVariant& out);
+    bool readByteArray(QVariant& out);
+    bool readArray(QVariant& out, int alsoSlot = -1);
+    bool readAssoc(QList<QPair<QString, QVariant>>& assoc);
+    bool readDenseItems(qint64 count, QVariantList& items);
+    bool readObject(QVariant& out, int alsoSlot = -1);
+    bool readTraits(quint32 header, const Traits*& traits);
+    bool readExternal(const Traits& traits, int slot, int alsoSlot, QVariant& out);
+    bool readWrapped(const QString& alias, int slot, int alsoSlot, QVariant& out);
+    bool readRecord(const Traits& traits, int slot, int alsoSlot, QVariant& out);
+    bool readGeneric(const Traits& traits, int slot, int alsoSlot, QVariant& out);
+    bool readDynamicMembers(QList<QPair<QString, QVariant>>& fields);
+    bool readVector(quint8 marker, QVariant& out);
+    bool readVectorItems(quint8 marker, qint64 count, QVariantList& items);
+    bool readDictionary(QVariant& out);
+
+    QByteArray m_bytes;
+    const char* m_data = nullptr;
+    qint64 m_pos = 0;
+    qint64 m_end = 0;
+    Limits m_limits;
+    const ClassRegistry& m_registry;
+    Error m_error;
+    int m_depth = 0;
+    qint64 m_elements = 0;
+    qint64 m_allocated = 0;
+    QList<QString> m_strings;
+    QList<ObjectEntry> m_objects;
+    QList<Traits> m_traits;
+    QList<ExternalSlot> m_externalSlots;
+};
+
+} // namespace runtime::amf

@@ -1,0 +1,90 @@
+#pragma once
+
+// The AMF 3 writer: appends values to a byte buffer and keeps the three reference tables, so that a repeated
+// string, a repeated object (the same ObjectPtr, ListPtr or BytesPtr) and repeated traits go out as references, and
+// cycles end in a reference. encode() and encodePacket() use it; externalizable writers
+// (ClassRegistry::addExternalizable) get it to write the body of their object:
+//
+//   void writeAck(Writer& w, const QObject& msg)
+//   {
+//       w.writeU8(0x03);                      // flags
+//       w.writeValue(field(&msg, "body"));    // any value, with references shared with the rest of the message
+//       w.writeValue(QString("..."));
+//   }
+//
+// Values written (see Value.h): undefined, null, bool, integers (inside the 29-bit range as integer, else as
+// double), double, QString (null QString as null), QDateTime (invalid as null), XmlDocument, Xml, ListPtr (an
+// ArrayCollection wrapping a dense array), QVariantList and QStringList (a plain dense array), MixedArray,
+// ObjectPtr (a record as a typed object with sealed traits; a GenericObject with its alias and its fields as sealed
+// members; an anonymous GenericObject with its fields as dynamic members), QVariantMap (an anonymous object with
+// dynamic members), BytesPtr and QByteArray (byte array), Vector, Dictionary. Any other type is written as null.
+// Multi-byte numbers are big-endian.
+
+#include "runtime/amf/ClassRegistry.h"
+#include "runtime/amf/Value.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace runtime::amf {
+
+class Writer {
+public:
+    explicit Writer(const ClassRegistry& registry = ClassRegistry::global());
+
+    const QByteArray& bytes() const { return m_out; }
+    QByteArray take() { return std::exchange(m_out, {}); }
+    const ClassRegistry& registry() const { return m_registry; }
+
+    // --- raw numbers and bytes
+    void writeU8(quint8 value);
+    void writeU16(quint16 value);
+    void writeU32(quint32 value);
+    void writeDouble(double value);
+    void writeU29(quint32 value); // value < 2^29
+    void writeBytes(const QByteArray& raw);
+    void writeUtf(const QString& text); // 16-bit length, then UTF-8 (AMF 0 strings); longer texts are cut
+
+    // --- AMF 3
+    // A string without marker (UTF-8-vr), as a reference when it was written before ("" is never a reference).
+    void writeUtf8(const QString& text);
+    // One AMF 3 value: marker and encoding.
+    void writeValue(const QVariant& value);
+    // An integer: the integer type when it fits in 29 bits signed, else a double.
+    void writeInteger(qint64 value);
+    // Starts fresh string, object and traits tables (each AMF 3 value of a packet has its own).
+    void resetTables();
+
+private:
+    bool writeReference(const void* identity);
+    void countObject() { ++m_objectCount; }
+    void writeString(const QString& text);
+    void writeDate(const QDateTime& date);
+    void writeXml(quint8 marker, const QString& text);
+    void writeByteArray(const QByteArray& bytes);
+    void writeDenseArray(const QVariantList& items);
+    void writeList(const ListPtr& list);
+    void writeMixedArray(const MixedArray& array);
+    void writeObject(const ObjectPtr& object);
+    void writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object);
+    void writeRecord(const QString& alias, const QObject& object);
+    void writeGeneric(const GenericObject& object);
+    void writeMap(const QVariantMap& map);
+    bool writeTraitsReference(const QString& key);
+    void writeVector(const Vector& vector);
+    void writeDictionary(const Dictionary& dictionary);
+    const QList<int>& storedProperties(const QMetaObject* meta);
+
+    QByteArray m_out;
+    const ClassRegistry& m_registry;
+    QHash<QString, int> m_strings;
+    QHash<const void*, int> m_objects;
+    int m_objectCount = 0;
+    QHash<QString, int> m_traits;
+    QHash<const QMetaObject*, QList<int>> m_properties;
+    QVariantList m_held; // keeps every object with a reference index alive, so no address is reused while writing
+};
+
+} // namespace runtime::amf
