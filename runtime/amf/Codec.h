@@ -41,6 +41,9 @@ struct Error {
     QString detail;
 };
 
+// "<kind> at offset N: detail", empty for no error.
+QString describe(const Error& error);
+
 struct DecodeResult {
     QVariant value;
     Error error;

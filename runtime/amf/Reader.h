@@ -61,6 +61,8 @@ public:
     bool readBytes(qint64 n, QByteArray& out);
     // A UTF-8 text with a 16-bit length before it (AMF 0 strings, packet names).
     bool readUtf(QString& out);
+    // `length` bytes of UTF-8 as a text, without table (a length larger than the bytes left is BadLength).
+    bool readText(qint64 length, QString& out);
 
     // --- AMF 3
     // A string without marker (UTF-8-vr): inline, or a reference into the string table.
@@ -80,6 +82,24 @@ public:
     bool chargeAllocation(qint64 bytes); // false over maxAllocation
     bool need(qint64 n); // false (Truncated) when fewer than n bytes are left
 
+    // One level of nesting for the scope of a container read: `Reader::Nesting level(r); if (!level) return false;`
+    class Nesting {
+    public:
+        explicit Nesting(Reader& reader) : m_reader(reader), m_entered(reader.enter()) {}
+        ~Nesting()
+        {
+            if (m_entered)
+                m_reader.leave();
+        }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        explicit operator bool() const { return m_entered; }
+
+    private:
+        Reader& m_reader;
+        bool m_entered = false;
+    };
+
 private:
     struct ObjectEntry {
         quint8 marker = 0; // the marker whose references may point at it
@@ -94,32 +114,31 @@ private:
         const QMetaObject* meta = nullptr; // the class for which propertyIndex was resolved
         QList<int> propertyIndex;
     };
-    struct ExternalSlot {
-        int slot = -1;
-        int alsoSlot = -1;
-    };
+    using Targets = QList<int>; // object-table entries that a value being read fills
 
     bool readMarkedValue(quint8 marker, QVariant& out);
-    bool readReference(quint8 marker, quint32 header, QVariant& out);
+    bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
+    bool readReference(quint8 marker, quint32 index, QVariant& out);
     int addObject(quint8 marker, const QVariant& value, bool ready);
-    void setObject(int slot, const QVariant& value);
+    void fill(const Targets& targets, const QVariant& value);
+    bool checkedLength(quint32 header, qint64& length);
     bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count);
-    bool readStringValue(QVariant& out);
     bool readXml(quint8 marker, QVariant& out);
     bool readDate(QVariant& out);
     bool readByteArray(QVariant& out);
-    bool readArray(QVariant& out, int alsoSlot = -1);
-    bool readAssoc(QList<QPair<QString, QVariant>>& assoc);
-    bool readDenseItems(qint64 count, QVariantList& items);
-    bool readObject(QVariant& out, int alsoSlot = -1);
-    bool readTraits(quint32 header, const Traits*& traits);
-    bool readExternal(const Traits& traits, int slot, int alsoSlot, QVariant& out);
-    bool readWrapped(const QString& alias, int slot, int alsoSlot, QVariant& out);
-    bool readRecord(const Traits& traits, int slot, int alsoSlot, QVariant& out);
-    bool readGeneric(const Traits& traits, int slot, int alsoSlot, QVariant& out);
-    bool readDynamicMembers(QList<QPair<QString, QVariant>>& fields);
+    bool readArray(QVariant& out, Targets also = {});
+    bool readAssoc(QString key, QList<QPair<QString, QVariant>>& assoc);
+    bool readItems(qint64 count, QVariantList& items);
+    bool readObject(QVariant& out, Targets also = {});
+    bool readTraits(quint32 header, int& index);
+    bool readExternal(const QString& alias, Targets targets, QVariant& out);
+    bool readWrapped(const QString& alias, Targets targets, QVariant& out);
+    bool readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out);
+    bool readGeneric(int traitsIndex, const Targets& targets, QVariant& out);
+    bool readSealedCount(qint64 count);
+    bool readDynamic(QList<QPair<QString, QVariant>>& fields);
     bool readVector(quint8 marker, QVariant& out);
-    bool readVectorItems(quint8 marker, qint64 count, QVariantList& items);
+    bool readVectorItems(Vector& vector, qint64 count);
     bool readDictionary(QVariant& out);
 
     QByteArray m_bytes;
@@ -135,7 +154,7 @@ private:
     QList<QString> m_strings;
     QList<ObjectEntry> m_objects;
     QList<Traits> m_traits;
-    QList<ExternalSlot> m_externalSlots;
+    QList<Targets> m_externalSlots; // the entries of the externalizable objects being read, innermost last
 };
 
 } // namespace runtime::amf

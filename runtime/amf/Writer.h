@@ -60,6 +60,8 @@ public:
 private:
     bool writeReference(const void* identity);
     void countObject() { ++m_objectCount; }
+    void writeCustom(const QVariant& value);
+    void writeSharedBytes(const BytesPtr& bytes);
     void writeString(const QString& text);
     void writeDate(const QDateTime& date);
     void writeXml(quint8 marker, const QString& text);

@@ -1,0 +1,716 @@
+#include "runtime/amf/Reader.h"
+
+#include "runtime/amf/Markers.h"
+#include "runtime/amf/Properties.h"
+
+#include <QDateTime>
+#include <QtEndian>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace runtime::amf {
+namespace {
+
+// Dates outside the range that the script side can hold become invalid dates.
+constexpr double kMaxDateMs = 8.64e15;
+
+QString markerName(quint8 m)
+{
+    switch (m) {
+    case marker::XmlDocument:
+        return QStringLiteral("XML document");
+    case marker::Date:
+        return QStringLiteral("date");
+    case marker::Array:
+        return QStringLiteral("array");
+    case marker::Object:
+        return QStringLiteral("object");
+    case marker::Xml:
+        return QStringLiteral("XML");
+    case marker::ByteArray:
+        return QStringLiteral("byte array");
+    case marker::VectorInt:
+    case marker::VectorUInt:
+    case marker::VectorDouble:
+    case marker::VectorObject:
+        return QStringLiteral("vector");
+    case marker::Dictionary:
+        return QStringLiteral("dictionary");
+    default:
+        return QStringLiteral("marker 0x%1").arg(m, 2, 16, QLatin1Char('0'));
+    }
+}
+
+} // namespace
+
+Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry)
+    : m_bytes(bytes), m_data(m_bytes.constData()), m_end(m_bytes.size()), m_limits(limits), m_registry(registry)
+{
+}
+
+bool Reader::fail(Error::Kind kind, const QString& detail)
+{
+    if (!hasError())
+        m_error = Error{kind, m_pos, detail};
+    return false;
+}
+
+bool Reader::need(qint64 n)
+{
+    if (hasError())
+        return false;
+    if (n < 0 || n > remaining())
+        return fail(Error::Truncated, QStringLiteral("needs %1 bytes, %2 left").arg(n).arg(remaining()));
+    return true;
+}
+
+bool Reader::enter()
+{
+    if (hasError())
+        return false;
+    if (m_depth >= m_limits.maxDepth)
+        return fail(Error::LimitExceeded, QStringLiteral("nested deeper than %1").arg(m_limits.maxDepth));
+    ++m_depth;
+    return true;
+}
+
+bool Reader::chargeElements(qint64 count)
+{
+    if (hasError())
+        return false;
+    m_elements += count;
+    if (count < 0 || m_elements > m_limits.maxElements)
+        return fail(Error::LimitExceeded, QStringLiteral("more than %1 elements").arg(m_limits.maxElements));
+    return chargeAllocation(count * Limits::elementCost);
+}
+
+bool Reader::chargeAllocation(qint64 bytes)
+{
+    if (hasError())
+        return false;
+    m_allocated += bytes;
+    if (bytes < 0 || m_allocated > m_limits.maxAllocation)
+        return fail(Error::LimitExceeded, QStringLiteral("more than %1 bytes allocated").arg(m_limits.maxAllocation));
+    return true;
+}
+
+bool Reader::readU8(quint8& out)
+{
+    if (!need(1))
+        return false;
+    out = quint8(m_data[m_pos++]);
+    return true;
+}
+
+bool Reader::readU16(quint16& out)
+{
+    if (!need(2))
+        return false;
+    out = qFromBigEndian<quint16>(m_data + m_pos);
+    m_pos += 2;
+    return true;
+}
+
+bool Reader::readU32(quint32& out)
+{
+    if (!need(4))
+        return false;
+    out = qFromBigEndian<quint32>(m_data + m_pos);
+    m_pos += 4;
+    return true;
+}
+
+bool Reader::readDouble(double& out)
+{
+    if (!need(8))
+        return false;
+    out = std::bit_cast<double>(qFromBigEndian<quint64>(m_data + m_pos));
+    m_pos += 8;
+    return true;
+}
+
+bool Reader::readU29(quint32& out)
+{
+    quint32 value = 0;
+    quint8 byte = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!readU8(byte))
+            return false;
+        if (!(byte & 0x80)) {
+            out = (value << 7) | byte;
+            return true;
+        }
+        value = (value << 7) | (byte & 0x7F);
+    }
+    if (!readU8(byte))
+        return false;
+    out = (value << 8) | byte; // the fourth byte carries eight bits
+    return true;
+}
+
+bool Reader::readInt29(qint32& out)
+{
+    quint32 value = 0;
+    if (!readU29(value))
+        return false;
+    out = (value & 0x10000000) ? qint32(value) - 0x20000000 : qint32(value);
+    return true;
+}
+
+bool Reader::readBytes(qint64 n, QByteArray& out)
+{
+    if (!need(n) || !chargeAllocation(n))
+        return false;
+    out = QByteArray(m_data + m_pos, n);
+    m_pos += n;
+    return true;
+}
+
+bool Reader::readText(qint64 length, QString& out)
+{
+    if (hasError())
+        return false;
+    if (length > remaining())
+        return fail(Error::BadLength, QStringLiteral("text of %1 bytes, %2 left").arg(length).arg(remaining()));
+    if (!chargeAllocation(2 * length))
+        return false;
+    out = length == 0 ? QStringLiteral("") : QString::fromUtf8(m_data + m_pos, length);
+    m_pos += length;
+    return true;
+}
+
+bool Reader::readUtf(QString& out)
+{
+    quint16 length = 0;
+    return readU16(length) && readText(length, out);
+}
+
+bool Reader::readUtf8(QString& out)
+{
+    quint32 header = 0;
+    if (!readU29(header))
+        return false;
+    if (!(header & 1)) {
+        const quint32 index = header >> 1;
+        if (index >= quint32(m_strings.size()))
+            return fail(Error::BadReference,
+                        QStringLiteral("string reference #%1 of %2").arg(index).arg(m_strings.size()));
+        out = m_strings.at(index);
+        return true;
+    }
+    const qint64 length = header >> 1;
+    if (!readText(length, out))
+        return false;
+    if (length > 0)
+        m_strings.append(out);
+    return true;
+}
+
+void Reader::resetTables()
+{
+    m_strings.clear();
+    m_objects.clear();
+    m_traits.clear();
+}
+
+void Reader::bindObject(const QVariant& value)
+{
+    if (!m_externalSlots.isEmpty())
+        fill(m_externalSlots.last(), value);
+}
+
+bool Reader::readValue(QVariant& out)
+{
+    quint8 m = 0;
+    return readU8(m) && readMarkedValue(m, out);
+}
+
+bool Reader::readMarkedValue(quint8 m, QVariant& out)
+{
+    switch (m) {
+    case marker::Undefined:
+        out = QVariant();
+        return true;
+    case marker::Null:
+        out = null();
+        return true;
+    case marker::False:
+    case marker::True:
+        out = QVariant(m == marker::True);
+        return true;
+    case marker::Integer: {
+        qint32 value = 0;
+        if (!readInt29(value))
+            return false;
+        out = QVariant(int(value));
+        return true;
+    }
+    case marker::Double: {
+        double value = 0;
+        if (!readDouble(value))
+            return false;
+        out = QVariant(value);
+        return true;
+    }
+    case marker::String: {
+        QString text;
+        if (!readUtf8(text))
+            return false;
+        out = QVariant(text);
+        return true;
+    }
+    case marker::XmlDocument:
+    case marker::Xml:
+        return readXml(m, out);
+    case marker::Date:
+        return readDate(out);
+    case marker::Array:
+        return readArray(out);
+    case marker::Object:
+        return readObject(out);
+    case marker::ByteArray:
+        return readByteArray(out);
+    case marker::VectorInt:
+    case marker::VectorUInt:
+    case marker::VectorDouble:
+    case marker::VectorObject:
+        return readVector(m, out);
+    case marker::Dictionary:
+        return readDictionary(out);
+    default:
+        --m_pos; // report the marker's own offset
+        return fail(Error::BadMarker, QStringLiteral("unknown AMF 3 marker 0x%1").arg(m, 2, 16, QLatin1Char('0')));
+    }
+}
+
+// The U29 header of an object-table value; a reference is resolved here and reported through isReference.
+bool Reader::readHeader(quint8 m, quint32& header, QVariant& out, bool& isReference)
+{
+    if (!readU29(header))
+        return false;
+    isReference = !(header & 1);
+    return !isReference || readReference(m, header >> 1, out);
+}
+
+bool Reader::readReference(quint8 m, quint32 index, QVariant& out)
+{
+    if (index >= quint32(m_objects.size()))
+        return fail(Error::BadReference,
+                    QStringLiteral("object reference #%1 of %2").arg(index).arg(m_objects.size()));
+    const ObjectEntry& entry = m_objects.at(index);
+    if (entry.marker != m)
+        return fail(Error::BadReference, QStringLiteral("reference #%1 is a %2, not a %3")
+                                             .arg(index)
+                                             .arg(markerName(entry.marker), markerName(m)));
+    if (!entry.ready)
+        return fail(Error::BadReference, QStringLiteral("reference #%1 to a %2 still being read")
+                                             .arg(index)
+                                             .arg(markerName(m)));
+    out = entry.value;
+    return true;
+}
+
+int Reader::addObject(quint8 m, const QVariant& value, bool ready)
+{
+    m_objects.append(ObjectEntry{m, ready, value});
+    return int(m_objects.size() - 1);
+}
+
+void Reader::fill(const Targets& targets, const QVariant& value)
+{
+    for (int slot : targets) {
+        m_objects[slot].value = value;
+        m_objects[slot].ready = true;
+    }
+}
+
+bool Reader::checkedLength(quint32 header, qint64& length)
+{
+    length = header >> 1;
+    if (length > remaining())
+        return fail(Error::BadLength, QStringLiteral("length %1, %2 bytes left").arg(length).arg(remaining()));
+    return true;
+}
+
+// A declared count of entries, each taking at least minBytesEach bytes: checked against the bytes left and the
+// limits before anything is reserved for it.
+bool Reader::checkedCount(quint32 header, qint64 minBytesEach, qint64& count)
+{
+    count = header >> 1;
+    if (count * minBytesEach > remaining())
+        return fail(Error::BadLength, QStringLiteral("%1 entries in %2 bytes").arg(count).arg(remaining()));
+    return chargeElements(count);
+}
+
+bool Reader::readXml(quint8 m, QVariant& out)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(m, header, out, isReference) || isReference)
+        return !hasError();
+    QString text;
+    if (!readText(header >> 1, text))
+        return false;
+    out = m == marker::XmlDocument ? QVariant::fromValue(XmlDocument{text}) : QVariant::fromValue(Xml{text});
+    addObject(m, out, true);
+    return true;
+}
+
+bool Reader::readDate(QVariant& out)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(marker::Date, header, out, isReference) || isReference)
+        return !hasError();
+    double ms = 0;
+    if (!readDouble(ms))
+        return false;
+    QDateTime date;
+    if (std::isfinite(ms) && std::fabs(ms) <= kMaxDateMs)
+        date = QDateTime::fromMSecsSinceEpoch(qint64(std::trunc(ms)), Qt::UTC);
+    out = QVariant(date);
+    addObject(marker::Date, out, true);
+    return true;
+}
+
+bool Reader::readByteArray(QVariant& out)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(marker::ByteArray, header, out, isReference) || isReference)
+        return !hasError();
+    qint64 length = 0;
+    if (!checkedLength(header, length) || !chargeAllocation(length))
+        return false;
+    const BytesPtr bytes = BytesPtr::create(m_data + m_pos, length);
+    m_pos += length;
+    out = wrap(bytes);
+    addObject(marker::ByteArray, out, true);
+    return true;
+}
+
+// An array: its associative part (pairs until the empty name), then its dense part. A purely dense array is a
+// ListPtr, entered in the object table before its items are read; one with names is a MixedArray.
+bool Reader::readArray(QVariant& out, Targets also)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(marker::Array, header, out, isReference) || isReference)
+        return !hasError();
+    qint64 count = 0;
+    if (!checkedCount(header, 1, count))
+        return false;
+    Nesting depth(*this);
+    if (!depth)
+        return false;
+    also.append(addObject(marker::Array, {}, false));
+    QString key;
+    if (!readUtf8(key))
+        return false;
+    if (key.isEmpty()) {
+        const ListPtr list = ListPtr::create();
+        out = wrap(list);
+        fill(also, out);
+        QVariantList items;
+        if (!readItems(count, items))
+            return false;
+        list->setSource(std::move(items));
+        return true;
+    }
+    MixedArray mixed;
+    if (!readAssoc(key, mixed.assoc) || !readItems(count, mixed.dense))
+        return false;
+    out = QVariant::fromValue(mixed);
+    fill(also, out);
+    return true;
+}
+
+bool Reader::readAssoc(QString key, QList<QPair<QString, QVariant>>& assoc)
+{
+    while (!key.isEmpty()) {
+        QVariant value;
+        if (!chargeElements(1) || !readValue(value))
+            return false;
+        assoc.append({key, value});
+        if (!readUtf8(key))
+            return false;
+    }
+    return true;
+}
+
+bool Reader::readItems(qint64 count, QVariantList& items)
+{
+    items.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        QVariant value;
+        if (!readValue(value))
+            return false;
+        items.append(std::move(value));
+    }
+    return true;
+}
+
+// An object: its traits (inline or a reference), then an externalizable body, or its sealed members followed,
+// when dynamic, by name/value pairs until the empty name. The object enters the table before its traits.
+bool Reader::readObject(QVariant& out, Targets also)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(marker::Object, header, out, isReference) || isReference)
+        return !hasError();
+    also.append(addObject(marker::Object, {}, false));
+    int traitsIndex = 0;
+    if (!readTraits(header, traitsIndex))
+        return false;
+    Nesting depth(*this);
+    if (!depth)
+        return false;
+    const QString alias = m_traits.at(traitsIndex).alias;
+    if (m_traits.at(traitsIndex).externalizable)
+        return readExternal(alias, std::move(also), out);
+    if (!alias.isEmpty()) {
+        if (ObjectPtr record = m_registry.create(alias))
+            return readRecord(traitsIndex, std::move(record), also, out);
+    }
+    return readGeneric(traitsIndex, also, out);
+}
+
+bool Reader::readTraits(quint32 header, int& index)
+{
+    if ((header & 3) == 1) {
+        const quint32 reference = header >> 2;
+        if (reference >= quint32(m_traits.size()))
+            return fail(Error::BadReference,
+                        QStringLiteral("traits reference #%1 of %2").arg(reference).arg(m_traits.size()));
+        index = int(reference);
+        return true;
+    }
+    Traits traits;
+    traits.externalizable = (header & 4) != 0;
+    traits.dynamic = !traits.externalizable && (header & 8) != 0;
+    const qint64 sealedCount = traits.externalizable ? 0 : qint64(header >> 4);
+    if (!readUtf8(traits.alias))
+        return false;
+    if (sealedCount > remaining())
+        return fail(Error::BadLength, QStringLiteral("%1 member names in %2 bytes").arg(sealedCount).arg(remaining()));
+    if (!chargeAllocation(sealedCount * Limits::elementCost))
+        return false;
+    traits.sealed.reserve(sealedCount);
+    for (qint64 i = 0; i < sealedCount; ++i) {
+        QString name;
+        if (!readUtf8(name))
+            return false;
+        traits.sealed.append(name);
+    }
+    m_traits.append(std::move(traits));
+    index = int(m_traits.size() - 1);
+    return true;
+}
+
+bool Reader::readExternal(const QString& alias, Targets targets, QVariant& out)
+{
+    if (alias == alias::ArrayCollection || alias == alias::ObjectProxy)
+        return readWrapped(alias, std::move(targets), out);
+    const ClassRegistry::External* external = m_registry.externalizable(alias);
+    if (!external || !external->reader)
+        return fail(Error::BadExternal, QStringLiteral("no reader for the externalizable class \"%1\"").arg(alias));
+    m_externalSlots.append(targets);
+    QVariant value;
+    const bool ok = external->reader(*this, value);
+    m_externalSlots.removeLast();
+    if (!ok && !hasError())
+        fail(Error::BadExternal, QStringLiteral("the reader of \"%1\" failed").arg(alias));
+    if (hasError())
+        return false;
+    fill(targets, value);
+    out = value;
+    return true;
+}
+
+// The two wrappers of the message broker: an ArrayCollection holds one dense array (read as its ListPtr), an
+// ObjectProxy one object (read as that object). An inline body fills the wrapper's own entry as soon as it exists.
+bool Reader::readWrapped(const QString& alias, Targets targets, QVariant& out)
+{
+    if (!need(1))
+        return false;
+    const bool isList = alias == alias::ArrayCollection;
+    const quint8 next = quint8(m_data[m_pos]);
+    QVariant value;
+    bool ok = false;
+    if (next == (isList ? marker::Array : marker::Object)) {
+        ++m_pos;
+        ok = isList ? readArray(value, targets) : readObject(value, targets);
+    } else {
+        ok = readValue(value);
+    }
+    if (!ok)
+        return false;
+    if (isList && !listOf(value))
+        return fail(Error::BadExternal, QStringLiteral("an ArrayCollection without a dense array"));
+    fill(targets, value);
+    out = value;
+    return true;
+}
+
+bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out)
+{
+    out = wrap(object);
+    fill(targets, out);
+    const QMetaObject* meta = object->metaObject();
+    Traits& traits = m_traits[traitsIndex];
+    if (traits.meta != meta) {
+        traits.meta = meta;
+        traits.propertyIndex.clear();
+        for (const QString& name : std::as_const(traits.sealed))
+            traits.propertyIndex.append(wireIndex(meta, name));
+    }
+    const QList<int> properties = traits.propertyIndex;
+    const bool dynamic = traits.dynamic;
+    if (!readSealedCount(properties.size()))
+        return false;
+    for (int index : properties) {
+        QVariant value;
+        if (!readValue(value))
+            return false;
+        if (index >= 0)
+            writeField(object.data(), meta->property(index), value);
+    }
+    QList<QPair<QString, QVariant>> extra;
+    if (dynamic && !readDynamic(extra))
+        return false;
+    for (const auto& [name, value] : std::as_const(extra)) {
+        const int index = wireIndex(meta, name);
+        if (index >= 0)
+            writeField(object.data(), meta->property(index), value);
+    }
+    return true;
+}
+
+bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
+{
+    const Traits traits = m_traits.at(traitsIndex);
+    const auto object = QSharedPointer<GenericObject>::create(traits.alias);
+    out = wrap(ObjectPtr(object));
+    fill(targets, out);
+    if (!readSealedCount(traits.sealed.size()))
+        return false;
+    QList<QPair<QString, QVariant>> fields;
+    fields.reserve(traits.sealed.size());
+    for (const QString& name : traits.sealed) {
+        QVariant value;
+        if (!readValue(value))
+            return false;
+        fields.append({name, std::move(value)});
+    }
+    if (traits.dynamic && !readDynamic(fields))
+        return false;
+    object->setFields(std::move(fields));
+    return true;
+}
+
+bool Reader::readSealedCount(qint64 count)
+{
+    if (hasError())
+        return false;
+    if (count > remaining())
+        return fail(Error::BadLength, QStringLiteral("%1 members in %2 bytes").arg(count).arg(remaining()));
+    return chargeElements(count);
+}
+
+bool Reader::readDynamic(QList<QPair<QString, QVariant>>& fields)
+{
+    for (;;) {
+        QString name;
+        if (!readUtf8(name))
+            return false;
+        if (name.isEmpty())
+            return true;
+        QVariant value;
+        if (!chargeElements(1) || !readValue(value))
+            return false;
+        fields.append({name, std::move(value)});
+    }
+}
+
+bool Reader::readVector(quint8 m, QVariant& out)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(m, header, out, isReference) || isReference)
+        return !hasError();
+    const qint64 itemBytes = m == marker::VectorDouble ? 8 : m == marker::VectorObject ? 1 : 4;
+    qint64 count = 0;
+    quint8 fixed = 0;
+    if (!checkedCount(header, itemBytes, count) || !readU8(fixed))
+        return false;
+    const int slot = addObject(m, {}, false);
+    Vector vector;
+    vector.kind = m == marker::VectorInt    ? Vector::Int
+                  : m == marker::VectorUInt ? Vector::UInt
+                  : m == marker::VectorDouble ? Vector::Double
+                                              : Vector::Object;
+    vector.fixed = fixed != 0;
+    if (m == marker::VectorObject && !readUtf8(vector.typeName))
+        return false;
+    Nesting depth(*this);
+    if (!depth || !readVectorItems(vector, count))
+        return false;
+    out = QVariant::fromValue(vector);
+    fill({slot}, out);
+    return true;
+}
+
+bool Reader::readVectorItems(Vector& vector, qint64 count)
+{
+    vector.items.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        quint32 bits = 0;
+        double number = 0;
+        QVariant value;
+        if (vector.kind == Vector::Int && readU32(bits))
+            value = QVariant(int(qint32(bits)));
+        else if (vector.kind == Vector::UInt && readU32(bits))
+            value = QVariant(uint(bits));
+        else if (vector.kind == Vector::Double && readDouble(number))
+            value = QVariant(number);
+        else if (vector.kind == Vector::Object)
+            readValue(value);
+        if (hasError())
+            return false;
+        vector.items.append(std::move(value));
+    }
+    return true;
+}
+
+bool Reader::readDictionary(QVariant& out)
+{
+    quint32 header = 0;
+    bool isReference = false;
+    if (!readHeader(marker::Dictionary, header, out, isReference) || isReference)
+        return !hasError();
+    qint64 count = 0;
+    quint8 weak = 0;
+    if (!checkedCount(header, 2, count) || !readU8(weak))
+        return false;
+    const int slot = addObject(marker::Dictionary, {}, false);
+    Nesting depth(*this);
+    if (!depth)
+        return false;
+    Dictionary dictionary;
+    dictionary.weakKeys = weak != 0;
+    dictionary.entries.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        QVariant key;
+        QVariant value;
+        if (!readValue(key) || !readValue(value))
+            return false;
+        dictionary.entries.append({std::move(key), std::move(value)});
+    }
+    out = QVariant::fromValue(dictionary);
+    fill({slot}, out);
+    return true;
+}
+
+} // namespace runtime::amf
