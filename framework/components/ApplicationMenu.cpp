@@ -2,6 +2,19 @@
 
 namespace velmora::components {
 
+namespace {
+
+// Positioners and layouts work out their sizes when polished; do it now, innermost first.
+void polishTree(QQuickItem* item)
+{
+    const auto children = item->childItems();
+    for (QQuickItem* child : children)
+        polishTree(child);
+    item->ensurePolished();
+}
+
+} // namespace
+
 ApplicationMenu::ApplicationMenu(QQuickItem* parent) : LayoutItem(parent) {}
 
 ApplicationMenu::~ApplicationMenu() = default;
@@ -16,6 +29,7 @@ void ApplicationMenu::setMenuTitle(const QString& title)
 
 qreal ApplicationMenu::measuredHeight() const
 {
+    polishTree(const_cast<ApplicationMenu*>(this));
     qreal height = implicitHeight();
     const QQuickItem* root = layoutRoot();
     if (root)

@@ -78,7 +78,6 @@ void BusyIndicatorSkin::open(runtime::ui::OverlayLayer* layer)
     m_layer = layer;
     if (!layer->isOpen(this))
         layer->open(this);
-    emit openChanged();
     layoutPass();
 }
 
@@ -87,7 +86,6 @@ void BusyIndicatorSkin::close()
     m_timer.stop();
     if (m_layer && m_layer->isOpen(this))
         m_layer->close(this);
-    emit openChanged();
 }
 
 bool BusyIndicatorSkin::isOpen() const

@@ -28,7 +28,6 @@ class BusyIndicatorSkin : public runtime::ui::LayoutItem {
     Q_PROPERTY(QString percentageText READ percentageText NOTIFY percentageChanged)
     Q_PROPERTY(qreal busyIndicatorWidth READ busyIndicatorWidth WRITE setBusyIndicatorWidth NOTIFY
                    busyIndicatorWidthChanged)
-    Q_PROPERTY(bool running READ isOpen NOTIFY openChanged)
 
 public:
     static constexpr int TickInterval = 13;
@@ -63,7 +62,6 @@ signals:
     void labelChanged();
     void percentageChanged();
     void busyIndicatorWidthChanged();
-    void openChanged();
 
 protected:
     QUrl layoutUrl() const override;

@@ -11,8 +11,8 @@ Item {
         anchors.fill: parent
         radius: 18
         gradient: Gradient {
-            GradientStop { objectName: "borderColor"; position: 0.0; color: "#e6303640" }
-            GradientStop { position: 1.0; color: "#e6181b20" }
+            GradientStop { objectName: "borderColor"; position: 0.0; color: "#383e48" }
+            GradientStop { position: 1.0; color: "#1c1f24" }
         }
 
         Column {
@@ -23,7 +23,9 @@ Item {
             BusyIndicator {
                 objectName: "busyIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
-                running: view.running
+                // Always running: it spins while the indicator is shown and stops with it. (Switching running
+                // off and on across a close leaves the control's fade-in hidden.)
+                running: true
                 palette.dark: "#ffffff"
             }
 

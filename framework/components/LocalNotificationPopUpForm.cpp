@@ -52,7 +52,7 @@ void LocalNotificationPopUpForm::open(runtime::ui::OverlayLayer* layer)
     m_layer = layer;
     if (!parent())
         setParent(layer);
-    layer->open(this);
+    layer->open(this, true);
 }
 
 void LocalNotificationPopUpForm::close()

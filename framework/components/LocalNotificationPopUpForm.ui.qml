@@ -6,6 +6,15 @@ Item {
     objectName: "localNotificationPopUpForm"
 
     Rectangle {
+        anchors.fill: frame
+        anchors.topMargin: 4
+        anchors.bottomMargin: -4
+        radius: 16
+        color: "#33000000"
+    }
+
+    Rectangle {
+        id: frame
         objectName: "frame"
         anchors.fill: parent
         radius: 14

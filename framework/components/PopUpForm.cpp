@@ -151,7 +151,7 @@ void PopUpForm::open(runtime::ui::OverlayLayer* layer)
     // A popup nobody owns goes with the layer.
     if (!parent())
         setParent(layer);
-    layer->open(this);
+    layer->open(this, true);
     if (m_duration > 0)
         m_timer.start(m_duration);
 }

@@ -73,6 +73,13 @@ QQuickItem* AppMenuSkin::contentGroup() const
     return child(QStringLiteral("contentGroup"));
 }
 
+QObject* AppMenuSkin::layoutObject(const QString& objectName) const
+{
+    if (QQuickItem* item = child(objectName))
+        return item;
+    return layoutRoot() ? layoutRoot()->findChild<QObject*>(objectName) : nullptr;
+}
+
 void AppMenuSkin::layoutPass()
 {
     if (!hasLayout() || !m_host)
@@ -92,8 +99,10 @@ void AppMenuSkin::layoutPass()
         if (styledBottom.isValid())
             bottom = styledBottom;
     }
-    setChildProperty(QStringLiteral("topFil"), "color", top);
-    setChildProperty(QStringLiteral("bottomFil"), "color", bottom);
+    if (QObject* stop = layoutObject(QStringLiteral("topFil")))
+        stop->setProperty("color", top);
+    if (QObject* stop = layoutObject(QStringLiteral("bottomFil")))
+        stop->setProperty("color", bottom);
     setChildProperty(QStringLiteral("menuTitle"), "text", m_host->menuTitle());
 
     const qreal h = height();

@@ -35,6 +35,8 @@ public:
     int titleFontSize() const { return m_titleFontSize; }
     // Where the host's content goes.
     QQuickItem* contentGroup() const;
+    // Any object of the layout by objectName, items and others (the gradient's stops "topFil" and "bottomFil").
+    QObject* layoutObject(const QString& objectName) const;
 
     // Places the groups by the host's menuHeight and applies the styles; runs on every change of size, height,
     // title or style.
