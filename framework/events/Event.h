@@ -1,0 +1,26 @@
+#pragma once
+
+// A named notification carried by the Broadcaster, with an optional payload.
+//
+//   Broadcaster::broadcastEvent(Event(QStringLiteral("commentAdded"), comment));
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+namespace velmora::events {
+
+struct Event {
+    Event() = default;
+    explicit Event(QString type, QVariant payload = {})
+        : type(std::move(type))
+        , payload(std::move(payload))
+    {}
+
+    QString type;
+    QVariant payload;
+};
+
+} // namespace velmora::events
+
+Q_DECLARE_METATYPE(velmora::events::Event)
