@@ -1,9 +1,8 @@
 #include "framework/components/BusyIndicatorSkin.h"
 
+#include "framework/utils/Utils.h"
 #include "runtime/ui/OverlayLayer.h"
 #include "runtime/ui/StyleRegistry.h"
-
-#include <cmath>
 
 namespace velmora::components {
 
@@ -13,13 +12,6 @@ const QString DefaultLabel = QStringLiteral("Loading...");
 constexpr int StartPace = 3;
 constexpr int StartPercentage = 1;
 constexpr int LastPercentage = 98;
-
-// The base font size plus n, a fraction cut off.
-int relativeFontSize(int n)
-{
-    const QVariant base = runtime::ui::StyleRegistry::instance().value(QStringLiteral("global"), QStringLiteral("fontSize"));
-    return int(std::trunc((base.isValid() ? base.toDouble() : 24.0) + n));
-}
 
 // The slower pace that starts at some percentages; 0 where the pace keeps climbing.
 int paceAt(int percentage)
@@ -42,7 +34,7 @@ int paceAt(int percentage)
 
 BusyIndicatorSkin::BusyIndicatorSkin(QQuickItem* parent) : LayoutItem(parent)
 {
-    m_labelFontSize = relativeFontSize(5);
+    m_labelFontSize = velmora::utils::Utils::incrementFontSize(5);
     m_timer.setInterval(TickInterval);
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &BusyIndicatorSkin::tick);
@@ -60,10 +52,10 @@ void BusyIndicatorSkin::init(bool showPercentage, const QString& text)
     m_showPercentage = showPercentage;
     if (text.isEmpty()) {
         m_labelText = DefaultLabel;
-        m_labelFontSize = relativeFontSize(5);
+        m_labelFontSize = velmora::utils::Utils::incrementFontSize(5);
     } else {
         m_labelText = text;
-        m_labelFontSize = relativeFontSize(0);
+        m_labelFontSize = velmora::utils::Utils::incrementFontSize(0);
     }
     m_pace = StartPace;
     m_percentage = StartPercentage;

@@ -1,9 +1,8 @@
 #include "framework/components/LocalNotificationPopUpForm.h"
 
+#include "framework/utils/Utils.h"
 #include "runtime/ui/OverlayLayer.h"
 #include "runtime/ui/StyleRegistry.h"
-
-#include <cmath>
 
 namespace velmora::components {
 
@@ -11,18 +10,11 @@ namespace {
 
 constexpr qreal MinimumHeight = 160;
 
-// The base font size plus n, a fraction cut off.
-int relativeFontSize(int n)
-{
-    const QVariant base = runtime::ui::StyleRegistry::instance().value(QStringLiteral("global"), QStringLiteral("fontSize"));
-    return int(std::trunc((base.isValid() ? base.toDouble() : 24.0) + n));
-}
-
 } // namespace
 
 LocalNotificationPopUpForm::LocalNotificationPopUpForm(QQuickItem* parent) : LayoutItem(parent)
 {
-    m_labelFontSize = relativeFontSize(4);
+    m_labelFontSize = velmora::utils::Utils::incrementFontSize(4);
     setImplicitHeight(MinimumHeight);
 }
 

@@ -1,14 +1,11 @@
 #include "framework/components/PopUpForm.h"
 
+#include "framework/utils/Utils.h"
+#include "runtime/device/DeviceFacts.h"
 #include "runtime/ui/OverlayLayer.h"
 #include "runtime/ui/StyleRegistry.h"
 
 #include <QColor>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QSysInfo>
-
-#include <cmath>
 
 namespace velmora::components {
 
@@ -16,34 +13,6 @@ namespace {
 
 const QString Selector = QStringLiteral("com.velmora.components.PopUpForm");
 constexpr qreal MinimumHeight = 240;
-
-// Device facts the popup needs; read from the primary screen until the runtime's device facts take over.
-struct ScreenFacts {
-    QString os;
-    qreal dpi = 96;
-    int width = 0;
-    int height = 0;
-};
-
-ScreenFacts screenFacts()
-{
-    ScreenFacts facts;
-    facts.os = (QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::prettyProductName()).toLower();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const qreal ratio = screen->devicePixelRatio();
-        facts.dpi = screen->physicalDotsPerInch() * ratio;
-        facts.width = qRound(screen->size().width() * ratio);
-        facts.height = qRound(screen->size().height() * ratio);
-    }
-    return facts;
-}
-
-// The base font size plus n, a fraction cut off.
-int relativeFontSize(int n)
-{
-    const QVariant base = runtime::ui::StyleRegistry::instance().value(QStringLiteral("global"), QStringLiteral("fontSize"));
-    return int(std::trunc((base.isValid() ? base.toDouble() : 24.0) + n));
-}
 
 QColor styleColor(const QVariant& value)
 {
@@ -62,12 +31,14 @@ QColor styleColor(const QVariant& value)
 
 PopUpForm::PopUpForm(QQuickItem* parent) : LayoutItem(parent)
 {
-    const ScreenFacts facts = screenFacts();
-    const MessageMetrics metrics = messageMetricsFor(facts.os, facts.dpi, facts.width, facts.height);
+    const auto& facts = runtime::device::DeviceFacts::current();
+    const MessageMetrics metrics =
+        messageMetricsFor(facts.os, facts.screenDPI, facts.screenResolutionX, facts.screenResolutionY);
     m_lineHeight = metrics.lineHeight;
     m_inset = metrics.inset;
-    m_fontSize = relativeFontSize(0);
+    m_fontSize = velmora::utils::Utils::incrementFontSize(0);
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { close(true); });
     setImplicitHeight(MinimumHeight);
 }

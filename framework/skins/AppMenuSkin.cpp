@@ -2,20 +2,12 @@
 
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/ApplicationMenu.h"
+#include "framework/utils/Utils.h"
 #include "runtime/ui/StyleRegistry.h"
-
-#include <cmath>
 
 namespace velmora::skins {
 
 namespace {
-
-// The base font size plus n, a fraction cut off.
-int relativeFontSize(int n)
-{
-    const QVariant base = runtime::ui::StyleRegistry::instance().value(QStringLiteral("global"), QStringLiteral("fontSize"));
-    return int(std::trunc((base.isValid() ? base.toDouble() : 24.0) + n));
-}
 
 // A style colour given as a QColor, a colour name or a 0xRRGGBB number; invalid when unset or unreadable.
 QColor styleColor(const QVariant& value)
@@ -51,7 +43,7 @@ QColor withAlpha(QColor color, qreal alpha)
 
 AppMenuSkin::AppMenuSkin(velmora::components::ApplicationBaseMenu* host) : LayoutItem(host), m_host(host)
 {
-    m_titleFontSize = relativeFontSize(3);
+    m_titleFontSize = velmora::utils::Utils::incrementFontSize(3);
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
             [this](const QString& selector, const QString&) {
                 if (selector == StyleSelector)
@@ -84,18 +76,19 @@ void AppMenuSkin::layoutPass()
 {
     if (!hasLayout() || !m_host)
         return;
-    auto& styles = runtime::ui::StyleRegistry::instance();
-    const QColor background = styleColor(styles.value(StyleSelector, QStringLiteral("backgroundColor")));
+    const auto style = [](const char* name) {
+        return runtime::ui::StyleRegistry::instance().value(StyleSelector, QLatin1String(name));
+    };
+    const QColor background = styleColor(style("backgroundColor"));
     setChildProperty(QStringLiteral("background"), "visible", background.isValid());
     QColor top = DefaultTop;
     QColor bottom = DefaultBottom;
     if (background.isValid()) {
-        const qreal alpha = styleAlpha(styles.value(StyleSelector, QStringLiteral("backgroundAlpha")));
-        setChildProperty(QStringLiteral("bgFill"), "color", withAlpha(background, alpha));
-        const QColor styledTop = styleColor(styles.value(StyleSelector, QStringLiteral("topFillBackgroundColor")));
+        setChildProperty(QStringLiteral("bgFill"), "color", withAlpha(background, styleAlpha(style("backgroundAlpha"))));
+        const QColor styledTop = styleColor(style("topFillBackgroundColor"));
         if (styledTop.isValid())
-            top = withAlpha(styledTop, styleAlpha(styles.value(StyleSelector, QStringLiteral("topBackgroundAlpha"))));
-        const QColor styledBottom = styleColor(styles.value(StyleSelector, QStringLiteral("bottomFillBackgroundColor")));
+            top = withAlpha(styledTop, styleAlpha(style("topBackgroundAlpha")));
+        const QColor styledBottom = styleColor(style("bottomFillBackgroundColor"));
         if (styledBottom.isValid())
             bottom = styledBottom;
     }
@@ -105,12 +98,13 @@ void AppMenuSkin::layoutPass()
         stop->setProperty("color", bottom);
     setChildProperty(QStringLiteral("menuTitle"), "text", m_host->menuTitle());
 
+    // The title bar's top at H - M, the content's top 60 below it; the content ends 10 above the bottom edge.
     const qreal h = height();
     const qreal m = m_host->menuHeight();
     setChildProperty(QStringLiteral("title"), "y", h - m);
     setChildProperty(QStringLiteral("title"), "height", qreal(TitleBarHeight));
     setChildProperty(QStringLiteral("contentGroup"), "y", h - m + TitleBarHeight);
-    setChildProperty(QStringLiteral("contentGroup"), "height", qMax<qreal>(0, m - TitleBarHeight - 10));
+    setChildProperty(QStringLiteral("contentGroup"), "height", qMax<qreal>(0, m - TitleBarHeight - BottomMargin));
     if (auto* content = m_host->content())
         content->setWidth(width());
 }

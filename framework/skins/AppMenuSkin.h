@@ -25,6 +25,7 @@ class AppMenuSkin : public runtime::ui::LayoutItem {
 
 public:
     static constexpr int TitleBarHeight = 60;
+    static constexpr int BottomMargin = 10;
     static inline const QString StyleSelector = QStringLiteral("com.velmora.components.ApplicationBaseMenu");
 
     explicit AppMenuSkin(velmora::components::ApplicationBaseMenu* host);

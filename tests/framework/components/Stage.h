@@ -49,7 +49,8 @@ struct Stage {
     }
     void centre(QQuickItem* popup) const
     {
-        popup->setPosition(QPointF(window.width() / 2.0 - popup->width() / 2, window.height() / 2.0 - popup->height() / 2));
+        popup->setPosition(
+            QPointF(window.width() / 2.0 - popup->width() / 2, window.height() / 2.0 - popup->height() / 2));
     }
 
     QQuickWindow window;

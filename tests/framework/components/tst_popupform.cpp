@@ -6,6 +6,7 @@
 
 #include "framework/components/LocalNotificationPopUpForm.h"
 #include "framework/components/PopUpForm.h"
+#include "runtime/device/DeviceFacts.h"
 #include "tests/support/PopupDriver.h"
 
 #include <QQuickItem>
@@ -52,6 +53,8 @@ private slots:
     void messageIsPlainText();
     void messageMetrics_data();
     void messageMetrics();
+    void layoutFollowsTheDevice_data();
+    void layoutFollowsTheDevice();
     void driverWaitsForTheTopPopup();
     void notificationShowsTitleThenBody();
     void notificationClosesOnTap();
@@ -324,6 +327,47 @@ void TestPopUpForm::messageMetrics()
     const auto metrics = PopUpForm::messageMetricsFor(os, dpi, width, height);
     QCOMPARE(metrics.lineHeight, lineHeight);
     QCOMPARE(metrics.inset, inset);
+}
+
+void TestPopUpForm::layoutFollowsTheDevice_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("inset");
+
+    QTest::newRow("android small") << "linux 5.10" << 160.0 << 480 << 800 << 20 << 0;
+    QTest::newRow("android dense") << "android 4.4" << 480.0 << 1080 << 1920 << 60 << 20;
+    QTest::newRow("iphone") << "iphone os 7.0.4 iphone5,2" << 326.0 << 640 << 1136 << 40 << 0;
+}
+
+void TestPopUpForm::layoutFollowsTheDevice()
+{
+    QFETCH(QString, os);
+    QFETCH(qreal, dpi);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, lineHeight);
+    QFETCH(int, inset);
+
+    runtime::device::DeviceFacts::inject({os, "LNX 6.4.2", dpi, width, height});
+    Stage stage;
+    auto* popup = makePopup("Your request has been sent successfully.", true, false);
+    runtime::device::DeviceFacts::reset();
+    popup->open(stage.layer);
+    stage.place(popup);
+    PopupDriver::settle(&stage.window);
+
+    QCOMPARE(popup->childProperty("popUpLabel", "lineHeight").toInt(), lineHeight);
+    auto* column = popup->child("vGroup");
+    const QPointF topLeft = column->mapToItem(popup, QPointF(0, 0));
+    QCOMPARE(qRound(topLeft.x()), inset);
+    QCOMPARE(qRound(popup->width() - column->width() - topLeft.x()), inset);
+    // The column stays inside the frame, 20 or more from its top and bottom on a dense screen.
+    QVERIFY(topLeft.y() >= inset);
+    QVERIFY(popup->height() - column->height() - topLeft.y() >= inset);
 }
 
 void TestPopUpForm::driverWaitsForTheTopPopup()
