@@ -1,0 +1,413 @@
+#include "runtime/remoting/Channel.h"
+
+#include "runtime/amf/Codec.h"
+#include "runtime/remoting/Messages.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QNetworkCookieJar>
+#include <QTimer>
+#include <QUrl>
+
+namespace runtime::remoting {
+
+namespace {
+
+const QByteArray kContentType = QByteArrayLiteral("application/x-amf");
+const QString kChannelId = QStringLiteral("qor-amf");
+
+Fault::Kind kindOfNetworkError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return Fault::Kind::Unreachable;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // only the transfer timeout cancels a reply we still listen to
+    case QNetworkReply::ProxyTimeoutError:
+        return Fault::Kind::Timeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return Fault::Kind::SecureChannel;
+    default:
+        return Fault::Kind::ConnectionLost;
+    }
+}
+
+bool isSupportedEndpoint(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+Fault faultFromErrorMessage(const QObject* message)
+{
+    Fault fault;
+    fault.kind = Fault::Kind::Server;
+    fault.faultCode = amf::field(message, QStringLiteral("faultCode")).toString();
+    fault.faultString = amf::field(message, QStringLiteral("faultString")).toString();
+    fault.faultDetail = amf::field(message, QStringLiteral("faultDetail")).toString();
+    fault.rootCause = amf::field(message, QStringLiteral("rootCause"));
+    return fault;
+}
+
+bool isErrorMessage(const QObject* message)
+{
+    return qobject_cast<const ErrorMessage*>(message) ||
+           amf::ClassRegistry::global().aliasOf(message) == QLatin1String(alias::error);
+}
+
+} // namespace
+
+Fault Fault::transport(Kind kind, int httpStatus)
+{
+    Fault fault;
+    fault.kind = kind;
+    fault.httpStatus = httpStatus;
+    fault.faultCode = QStringLiteral("Client.Error.MessageSend");
+    fault.faultString = QStringLiteral("Send failed");
+    switch (kind) {
+    case Kind::Server:
+        break;
+    case Kind::Unreachable:
+        fault.faultDetail = QStringLiteral("The server could not be reached.");
+        break;
+    case Kind::ConnectionLost:
+        fault.faultDetail = QStringLiteral("The connection to the server was lost.");
+        break;
+    case Kind::HttpStatus:
+        fault.faultDetail = QStringLiteral("The server answered with HTTP status %1.").arg(httpStatus);
+        break;
+    case Kind::NotAmf:
+        fault.faultDetail = QStringLiteral("The server's answer is not an AMF message.");
+        break;
+    case Kind::BadReply:
+        fault.faultCode = QStringLiteral("Client.Error.DeliveryInDoubt");
+        fault.faultDetail = QStringLiteral("The server's answer could not be read.");
+        break;
+    case Kind::Timeout:
+        fault.faultCode = QStringLiteral("Client.Error.RequestTimeout");
+        fault.faultString = QStringLiteral("Request timed out");
+        fault.faultDetail = QStringLiteral("The server did not answer in time.");
+        break;
+    case Kind::SecureChannel:
+        fault.faultDetail = QStringLiteral("The server's certificate could not be verified.");
+        break;
+    case Kind::BadRequest:
+        fault.faultCode = QStringLiteral("Client.Error.InvalidRequest");
+        fault.faultDetail = QStringLiteral("The request could not be sent.");
+        break;
+    }
+    return fault;
+}
+
+struct Channel::Send {
+    enum Kind { Call, Ping, Login, Logout };
+    Kind kind = Call;
+    QString endpoint;
+    QString destination;
+    QString operation;
+    QVariant body;
+    int timeoutSeconds = 0;
+    bool hasContext = false;
+    QPointer<QObject> context;
+    ResultCallback onResult;
+    FaultCallback onFault;
+    std::function<void(const amf::ObjectPtr& acknowledgement)> onAcknowledge; // the ping reads the message itself
+    QString responseUri;
+};
+
+struct Channel::EndpointState {
+    QString dsId;      // the client id the ping obtained
+    QString clientId;  // the client id of the last acknowledgement
+    bool pinging = false;
+    bool authenticated = false;
+    QList<SendPtr> waiting;
+};
+
+Channel::Channel(QObject* parent) : QObject(parent)
+{
+    registerMessageClasses();
+    m_network.setCookieJar(new QNetworkCookieJar(&m_network));
+    m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+Channel::~Channel()
+{
+    const auto replies = m_replies.keys();
+    m_replies.clear();
+    for (QNetworkReply* reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
+}
+
+void Channel::call(const CallRequest& request, QObject* context, ResultCallback onResult, FaultCallback onFault)
+{
+    auto send = std::make_shared<Send>();
+    send->kind = Send::Call;
+    send->endpoint = request.endpoint;
+    send->destination = request.destination;
+    send->operation = request.operation;
+    QVariantList arguments;
+    arguments.reserve(request.arguments.size());
+    for (const QVariant& argument : request.arguments)
+        arguments.append(argument.isValid() ? argument : amf::null());
+    send->body = arguments;
+    send->timeoutSeconds = request.timeoutSeconds;
+    send->hasContext = context != nullptr;
+    send->context = context;
+    send->onResult = std::move(onResult);
+    send->onFault = std::move(onFault);
+    enqueue(request.endpoint, std::move(send));
+}
+
+void Channel::login(const QString& endpoint, const QString& destination, const QString& user,
+                    const QString& password, QObject* context, ResultCallback onResult, FaultCallback onFault)
+{
+    auto send = std::make_shared<Send>();
+    send->kind = Send::Login;
+    send->endpoint = endpoint;
+    send->destination = destination;
+    send->body = QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
+    send->hasContext = context != nullptr;
+    send->context = context;
+    send->onResult = [this, endpoint, onResult = std::move(onResult)](const QVariant& result) {
+        if (const auto state = m_endpoints.value(endpoint))
+            state->authenticated = true;
+        if (onResult)
+            onResult(result);
+    };
+    send->onFault = std::move(onFault);
+    enqueue(endpoint, std::move(send));
+}
+
+void Channel::logout(const QString& endpoint, const QString& destination)
+{
+    const auto state = m_endpoints.value(endpoint);
+    if (!state)
+        return;
+    state->authenticated = false;
+    if (state->dsId.isEmpty())
+        return; // never reached the server: nothing to log out of
+    auto send = std::make_shared<Send>();
+    send->kind = Send::Logout;
+    send->endpoint = endpoint;
+    send->destination = destination;
+    post(endpoint, std::move(send));
+}
+
+bool Channel::isAuthenticated(const QString& endpoint) const
+{
+    const auto state = m_endpoints.value(endpoint);
+    return state && state->authenticated;
+}
+
+QString Channel::clientId(const QString& endpoint) const
+{
+    const auto state = m_endpoints.value(endpoint);
+    return state ? state->dsId : QString();
+}
+
+void Channel::enqueue(const QString& endpoint, SendPtr send)
+{
+    if (!isSupportedEndpoint(QUrl(endpoint))) {
+        failLater(send, Fault::transport(Fault::Kind::BadRequest));
+        return;
+    }
+    auto& state = m_endpoints[endpoint];
+    if (!state)
+        state = std::make_shared<EndpointState>();
+    if (!state->dsId.isEmpty()) {
+        post(endpoint, std::move(send));
+        return;
+    }
+    const int timeout = send->timeoutSeconds;
+    state->waiting.append(std::move(send));
+    if (!state->pinging)
+        startPing(endpoint, timeout);
+}
+
+void Channel::startPing(const QString& endpoint, int timeoutSeconds)
+{
+    const auto state = m_endpoints.value(endpoint);
+    state->pinging = true;
+    auto ping = std::make_shared<Send>();
+    ping->kind = Send::Ping;
+    ping->endpoint = endpoint;
+    ping->timeoutSeconds = timeoutSeconds;
+    ping->hasContext = true;
+    ping->context = this;
+    ping->onAcknowledge = [this, endpoint](const amf::ObjectPtr& ack) {
+        const auto state = m_endpoints.value(endpoint);
+        state->pinging = false;
+        QString id = amf::field(amf::field(ack.data(), QStringLiteral("headers")), QString::fromLatin1(header::clientId))
+                         .toString();
+        if (id.isEmpty())
+            id = amf::field(ack.data(), QStringLiteral("clientId")).toString();
+        const auto waiting = std::exchange(state->waiting, {});
+        if (id.isEmpty()) {
+            for (const auto& send : waiting)
+                fail(send, Fault::transport(Fault::Kind::BadReply));
+            return;
+        }
+        state->dsId = id;
+        for (const auto& send : waiting)
+            post(endpoint, send);
+    };
+    ping->onFault = [this, endpoint](const Fault& fault) {
+        const auto state = m_endpoints.value(endpoint);
+        state->pinging = false;
+        const auto waiting = std::exchange(state->waiting, {});
+        for (const auto& send : waiting)
+            fail(send, fault);
+    };
+    post(endpoint, std::move(ping));
+}
+
+void Channel::prepare(const QString& endpoint, AbstractMessage& message) const
+{
+    const auto state = m_endpoints.value(endpoint);
+    message.setMessageId(newMessageId());
+    message.setHeader(QString::fromLatin1(header::endpoint), kChannelId);
+    message.setHeader(QString::fromLatin1(header::clientId),
+                      state && !state->dsId.isEmpty() ? state->dsId : QStringLiteral("nil"));
+    if (state && !state->clientId.isEmpty())
+        message.setClientId(state->clientId);
+}
+
+void Channel::post(const QString& endpoint, SendPtr send)
+{
+    amf::ObjectPtr message;
+    if (send->kind == Send::Call) {
+        auto* remoting = new RemotingMessage;
+        message.reset(remoting);
+        prepare(endpoint, *remoting);
+        remoting->setDestination(send->destination);
+        remoting->setOperation(send->operation);
+        remoting->setBody(send->body);
+    } else {
+        auto* command = new CommandMessage;
+        message.reset(command);
+        prepare(endpoint, *command);
+        command->setDestination(send->destination);
+        switch (send->kind) {
+        case Send::Ping:
+            command->setOperation(ClientPing);
+            command->setHeader(QString::fromLatin1(header::messagingVersion), 1);
+            command->setBody(amf::wrap(amf::ObjectPtr(new amf::GenericObject)));
+            break;
+        case Send::Login:
+            command->setOperation(Login);
+            command->setHeader(QString::fromLatin1(header::credentialsCharset), QStringLiteral("UTF-8"));
+            command->setBody(send->body);
+            break;
+        default:
+            command->setOperation(Logout);
+            command->setBody(amf::wrap(amf::ObjectPtr(new amf::GenericObject)));
+            break;
+        }
+    }
+
+    send->responseUri = QStringLiteral("/%1").arg(++m_responseCounter);
+    amf::Packet packet;
+    packet.bodies.append({QStringLiteral("null"), send->responseUri, QVariantList{amf::wrap(message)}});
+    const QByteArray bytes = amf::encodePacket(packet);
+
+    QNetworkRequest request{QUrl(endpoint)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, kContentType);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (send->timeoutSeconds > 0)
+        request.setTransferTimeout(send->timeoutSeconds * 1000);
+    QNetworkReply* reply = m_network.post(request, bytes);
+    m_replies.insert(reply, send);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { replyFinished(reply); });
+}
+
+void Channel::replyFinished(QNetworkReply* reply)
+{
+    const SendPtr send = m_replies.take(reply);
+    reply->deleteLater();
+    if (!send)
+        return;
+
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusAttribute.isValid() && reply->error() != QNetworkReply::NoError) {
+        fail(send, Fault::transport(kindOfNetworkError(reply->error())));
+        return;
+    }
+    const int status = statusAttribute.toInt();
+    if (status != 200) {
+        fail(send, Fault::transport(Fault::Kind::HttpStatus, status));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) { // a 200 cut off part-way
+        fail(send, Fault::transport(kindOfNetworkError(reply->error())));
+        return;
+    }
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    if (!contentType.trimmed().toLower().startsWith(kContentType)) {
+        fail(send, Fault::transport(Fault::Kind::NotAmf));
+        return;
+    }
+    const auto decoded = amf::decodePacket(reply->readAll());
+    if (decoded.hasError()) {
+        fail(send, Fault::transport(Fault::Kind::BadReply));
+        return;
+    }
+
+    const QString prefix = send->responseUri + QLatin1Char('/');
+    for (const auto& body : decoded.packet.bodies) {
+        if (!body.targetUri.startsWith(prefix))
+            continue;
+        const auto message = amf::objectOf(body.value);
+        if (!message)
+            break;
+        if (isErrorMessage(message.data()) || body.targetUri.endsWith(QLatin1String("/onStatus"))) {
+            Fault fault = faultFromErrorMessage(message.data());
+            fault.message = message;
+            fail(send, fault);
+            return;
+        }
+        if (const auto state = m_endpoints.value(send->endpoint)) {
+            const QString clientId = amf::field(message.data(), QStringLiteral("clientId")).toString();
+            if (!clientId.isEmpty())
+                state->clientId = clientId;
+        }
+        if (send->onAcknowledge) {
+            send->onAcknowledge(message);
+            return;
+        }
+        QVariant result = amf::field(message.data(), QStringLiteral("body"));
+        complete(send, result.isValid() ? result : amf::null());
+        return;
+    }
+    fail(send, Fault::transport(Fault::Kind::BadReply));
+}
+
+void Channel::complete(const SendPtr& send, const QVariant& result)
+{
+    if (send->hasContext && !send->context)
+        return;
+    if (send->onResult)
+        send->onResult(result);
+}
+
+void Channel::fail(const SendPtr& send, const Fault& fault)
+{
+    if (send->hasContext && !send->context)
+        return;
+    if (send->onFault)
+        send->onFault(fault);
+}
+
+void Channel::failLater(const SendPtr& send, const Fault& fault)
+{
+    QTimer::singleShot(0, this, [this, send, fault] { fail(send, fault); });
+}
+
+} // namespace runtime::remoting

@@ -1,0 +1,88 @@
+#pragma once
+
+// The message-broker channel: AMF packets over HTTP POST to an endpoint (".../messagebroker/amf/"). One network
+// access manager and cookie jar serve every call and the login, so calls after a login belong to its session.
+//
+//   runtime::remoting::Channel channel;
+//   channel.call({endpoint, "qorService", "getAllNews", {}}, this,
+//                [this](const QVariant& result) { ... },
+//                [this](const runtime::remoting::Fault& fault) { ... });
+//
+// Before its first message to an endpoint the channel pings it to obtain the client id (DSId) and sends that id
+// with every later message. Exactly one of the two callbacks runs, always on a later turn of the event loop, and
+// never once the context object is gone. Replies in flight are aborted when the channel is destroyed.
+// Arguments and credentials are never logged.
+
+#include "runtime/remoting/Fault.h"
+
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QNetworkReply;
+
+namespace runtime::remoting {
+
+using ResultCallback = std::function<void(const QVariant& result)>;
+using FaultCallback = std::function<void(const Fault& fault)>;
+
+struct CallRequest {
+    QString endpoint;
+    QString destination;
+    QString operation;
+    QVariantList arguments;  // in order; an invalid QVariant goes out as null
+    int timeoutSeconds = 0;  // transfer timeout; 0 means none
+};
+
+class AbstractMessage;
+
+class Channel : public QObject {
+    Q_OBJECT
+public:
+    explicit Channel(QObject* parent = nullptr);
+    ~Channel() override;
+
+    QNetworkAccessManager* network() { return &m_network; }
+
+    // A remoting call: the result (the acknowledgement's body) or a fault.
+    void call(const CallRequest& request, QObject* context, ResultCallback onResult, FaultCallback onFault);
+
+    // Logs in with user and password on the destination; the result is the server's answer to the login. Marks the
+    // endpoint authenticated when the server acknowledges it.
+    void login(const QString& endpoint, const QString& destination, const QString& user, const QString& password,
+               QObject* context, ResultCallback onResult, FaultCallback onFault);
+    // Clears the endpoint's authenticated state at once and tells the server; the answer is not awaited.
+    void logout(const QString& endpoint, const QString& destination);
+
+    bool isAuthenticated(const QString& endpoint) const;
+    QString clientId(const QString& endpoint) const; // the DSId the server gave, empty before the ping
+    int pendingReplies() const { return int(m_replies.size()); }
+
+private:
+    struct Send;
+    struct EndpointState;
+    using SendPtr = std::shared_ptr<Send>;
+
+    void enqueue(const QString& endpoint, SendPtr send);
+    void startPing(const QString& endpoint, int timeoutSeconds);
+    void post(const QString& endpoint, SendPtr send);
+    void replyFinished(QNetworkReply* reply);
+    void complete(const SendPtr& send, const QVariant& result);
+    void fail(const SendPtr& send, const Fault& fault);
+    void failLater(const SendPtr& send, const Fault& fault);
+    void prepare(const QString& endpoint, AbstractMessage& message) const;
+
+    Q_DISABLE_COPY(Channel)
+    QNetworkAccessManager m_network;
+    QHash<QString, std::shared_ptr<EndpointState>> m_endpoints;
+    QHash<QNetworkReply*, SendPtr> m_replies;
+    quint64 m_responseCounter = 0;
+};
+
+} // namespace runtime::remoting

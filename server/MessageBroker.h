@@ -1,0 +1,106 @@
+#pragma once
+
+// The server side of the AMF message-broker protocol: decodes a request packet, answers the ping, login and
+// logout commands and the remoting calls of the registered operations, applies the scripts of the test control,
+// and encodes the answer. Sessions are tied to a cookie.
+//
+//   MessageBroker broker(registry);
+//   broker.addOperation("qorService", "getAllNews", [](const ServiceCall& call) { return ServiceAnswer::ok(news); });
+//   HttpAnswer answer = broker.handle(requestBytes, cookieValue);
+
+#include "runtime/amf/ClassRegistry.h"
+#include "server/TestControl.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace qor::server {
+
+inline constexpr char kSessionCookie[] = "QORSESSIONID";
+
+struct ServiceCall {
+    QString destination;
+    QString operation;
+    QVariantList arguments;
+    QString user; // the session's logged-in user, empty when none
+    QVariant argument(int index) const; // null when missing
+};
+
+struct ServiceAnswer {
+    QVariant result;
+    bool isFault = false;
+    QString faultCode;
+    QString faultString;
+    QString faultDetail;
+
+    static ServiceAnswer ok(const QVariant& result);
+    static ServiceAnswer fault(const QString& code, const QString& text, const QString& detail = {});
+};
+
+using ServiceHandler = std::function<ServiceAnswer(const ServiceCall& call)>;
+// Checks a login; answers the login's result (an object with `name` when the credentials are right).
+using Authenticator = std::function<QVariant(const QString& user, const QString& password, bool* accepted)>;
+
+struct HttpAnswer {
+    int status = 200;
+    QByteArray contentType = "application/x-amf";
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers; // Set-Cookie and the like
+    bool drop = false;
+    int delayMs = 0;
+};
+
+class MessageBroker {
+public:
+    explicit MessageBroker(const runtime::amf::ClassRegistry& registry);
+
+    void addOperation(const QString& destination, const QString& operation, ServiceHandler handler);
+    void setAuthenticator(Authenticator authenticator) { m_authenticator = std::move(authenticator); }
+    // Acknowledgements in their compact form (DSK), as the brokers of larger servers answer; on by default.
+    void setCompactAcknowledgements(bool compact) { m_compact = compact; }
+    bool hasDestination(const QString& destination) const;
+
+    HttpAnswer handle(const QByteArray& request, const QString& sessionCookie);
+
+    void script(const QString& key, const Script& script, Times times);
+    void clearScripts() { m_scripts.clear(); }
+    const QList<ReceivedCall>& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+    int malformedRequests() const { return m_malformed; }
+    QString userOfSession(const QString& session) const { return m_sessions.value(session); }
+
+private:
+    struct Reply;
+    struct Scripted {
+        Script script;
+        Times times = Times::Once;
+    };
+
+    Reply handleMessage(const QVariant& messageValue, QString& session, HttpAnswer& http);
+    Reply handleCommand(const QObject* message, QString& session, HttpAnswer& http);
+    Reply handleRemoting(const QObject* message, const QString& session, HttpAnswer& http);
+    bool applyScripted(const QString& key, const QObject* message, HttpAnswer& http, Reply& reply);
+    QString newSession(HttpAnswer& http);
+    QVariant acknowledgement(const QObject* request, const QVariant& body, const QVariant& headers = {}) const;
+    QVariant errorMessage(const QObject* request, const QString& code, const QString& text,
+                          const QString& detail) const;
+    static HttpAnswer badRequest(const QByteArray& text);
+
+    runtime::amf::ClassRegistry m_registry;
+    QHash<QString, QHash<QString, ServiceHandler>> m_operations;
+    Authenticator m_authenticator;
+    QHash<QString, QList<Scripted>> m_scripts;
+    QList<ReceivedCall> m_calls;
+    QHash<QString, QString> m_sessions; // session id -> logged-in user ("" when none)
+    QHash<QString, QString> m_clients;  // DSId -> session it was given to
+    int m_malformed = 0;
+    bool m_compact = true;
+};
+
+} // namespace qor::server

@@ -1,0 +1,54 @@
+// qor-sample-server: the sample application server for the QOR app, on 127.0.0.1.
+//
+//   qor-sample-server [--port N] [--demo-password TEXT]
+//
+// Prints the port it listens on. Port 0 picks a free one.
+
+#include "server/SampleServer.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    // The pictures are drawn with fonts, which need a GUI application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qor-sample-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Sample application server for the QOR app."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."),
+                                        QStringLiteral("N"), QStringLiteral("8080"));
+    const QCommandLineOption passwordOption(QStringLiteral("demo-password"),
+                                            QStringLiteral("Password of the demo customer."), QStringLiteral("TEXT"));
+    parser.addOption(portOption);
+    parser.addOption(passwordOption);
+    parser.process(app);
+
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    QTextStream err(stderr);
+    if (!ok || port > 65535) {
+        err << "Invalid port: " << parser.value(portOption) << Qt::endl;
+        return 2;
+    }
+
+    qor::server::SampleServerOptions options;
+    if (parser.isSet(passwordOption))
+        options.demoPassword = parser.value(passwordOption);
+    qor::server::SampleServer server(options);
+    const quint16 listening = server.listen(quint16(port));
+    if (listening == 0) {
+        err << "Cannot listen on 127.0.0.1:" << port << Qt::endl;
+        return 1;
+    }
+    QTextStream out(stdout);
+    out << "Listening on port " << listening << Qt::endl;
+    out << "Endpoint " << server.endpoint() << Qt::endl;
+    out << "Demo customer " << options.demoEmail << Qt::endl;
+    return app.exec();
+}

@@ -1,0 +1,522 @@
+// The sample server as the app meets it: the catalogue and every operation over real HTTP on loopback, decoded
+// into the app's own records; pictures decoded for real; malformed requests answered, never a crash.
+
+#include "app/beans/AllDataBean.h"
+#include "app/beans/BeanClasses.h"
+#include "app/beans/CategoryBean.h"
+#include "app/beans/CustomerDataBean.h"
+#include "app/beans/ModelTypeBean.h"
+#include "app/beans/OfferBean.h"
+#include "app/beans/ProductBean.h"
+#include "app/beans/UsedVehicleBean.h"
+#include "runtime/amf/Codec.h"
+#include "runtime/remoting/Channel.h"
+#include "runtime/remoting/Messages.h"
+#include "server/SampleServer.h"
+
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace runtime;
+using namespace qor::beans;
+using qor::server::SampleServer;
+using runtime::remoting::Channel;
+using runtime::remoting::Fault;
+
+namespace {
+
+struct Answer {
+    bool done = false;
+    bool faulted = false;
+    QVariant result;
+    Fault fault;
+};
+
+QImage decodePng(const amf::BytesPtr& bytes)
+{
+    return bytes ? QImage::fromData(*bytes, "PNG") : QImage();
+}
+
+struct HttpAnswer {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+HttpAnswer http(QNetworkAccessManager& network, const QString& url, const QByteArray* postBody = nullptr)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-amf");
+    QNetworkReply* reply = postBody ? network.post(request, *postBody) : network.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(10000))
+        return {};
+    HttpAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                      reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+    reply->deleteLater();
+    return answer;
+}
+
+} // namespace
+
+class TestSampleServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void catalogueDecodesIntoTheAppsRecords();
+    void picturesAreRealImages();
+    void modelTypeDetailsCarryFramesAndProducts_data();
+    void modelTypeDetailsCarryFramesAndProducts();
+    void everyOperationAnswers_data();
+    void everyOperationAnswers();
+    void registrationLoginAndPasswords();
+    void savedOfferHasAnEscapedPrintablePage();
+    void malformedRequestsGetErrorAnswers_data();
+    void malformedRequestsGetErrorAnswers();
+    void packetWithoutMessageGetsAnErrorMessage();
+    void acknowledgementFormFollowsTheSetting_data();
+    void acknowledgementFormFollowsTheSetting();
+    void executableAnswersCatalogueDownload();
+
+private:
+    Answer call(const QString& destination, const QString& operation, const QVariantList& arguments = {});
+    Answer qor(const QString& operation, const QVariantList& arguments = {})
+    {
+        return call(QStringLiteral("qorService"), operation, arguments);
+    }
+
+    std::unique_ptr<SampleServer> m_server;
+    std::unique_ptr<Channel> m_channel;
+};
+
+void TestSampleServer::initTestCase()
+{
+    registerClasses();
+    runtime::remoting::registerMessageClasses();
+}
+
+void TestSampleServer::init()
+{
+    m_server = std::make_unique<SampleServer>();
+    QVERIFY(m_server->listen(0) != 0);
+    m_channel = std::make_unique<Channel>();
+}
+
+void TestSampleServer::cleanup()
+{
+    m_channel.reset();
+    m_server.reset();
+}
+
+Answer TestSampleServer::call(const QString& destination, const QString& operation, const QVariantList& arguments)
+{
+    auto answer = std::make_shared<Answer>();
+    m_channel->call({m_server->endpoint(), destination, operation, arguments, 0}, nullptr,
+                    [answer](const QVariant& result) {
+                        answer->done = true;
+                        answer->result = result;
+                    },
+                    [answer](const Fault& fault) {
+                        answer->done = true;
+                        answer->faulted = true;
+                        answer->fault = fault;
+                    });
+    if (!QTest::qWaitFor([&] { return answer->done; }, 20000))
+        answer->fault.faultString = QStringLiteral("no answer");
+    return *answer;
+}
+
+void TestSampleServer::catalogueDecodesIntoTheAppsRecords()
+{
+    const Answer answer = qor(QStringLiteral("getAllData"), {amf::null()});
+    QVERIFY(!answer.faulted);
+    const auto all = amf::recordOf<AllDataBean>(answer.result);
+    QVERIFY(all);
+    QCOMPARE(all->version(), 1);
+    QVERIFY(all->categories());
+    QStringList names;
+    QList<int> ids;
+    for (const QVariant& item : all->categories()->source()) {
+        const auto category = amf::recordOf<CategoryBean>(item);
+        QVERIFY(category);
+        names.append(category->name());
+        ids.append(int(category->id()));
+        QVERIFY(!decodePng(category->icon()).isNull());
+        QVERIFY(!decodePng(category->selectedIcon()).isNull());
+        QVERIFY(category->childNodes() && category->childNodes()->size() > 0);
+        const auto brand = amf::recordOf<ItemBean>(category->childNodes()->at(0));
+        QVERIFY(brand);
+        QVERIFY(!decodePng(brand->icon()).isNull());
+        const auto model = amf::recordOf<ItemBean>(brand->childNodes()->at(0));
+        QVERIFY(model && model->iconUrl().startsWith(m_server->origin()));
+        const auto modelType = amf::recordOf<ModelTypeBean>(model->childNodes()->at(0));
+        QVERIFY(modelType);
+        QCOMPARE(int(modelType->categoryId()), int(category->id()));
+    }
+    QCOMPARE(names, (QStringList{"CARS", "BIKES", "TRUCKS", "BUSES"}));
+    QCOMPARE(ids, (QList<int>{1, 2, 3, 4}));
+
+    QVERIFY(all->showroomsBean()->size() > 0);
+    QVERIFY(!decodePng(amf::bytesOf(amf::field(all->showroomsBean()->at(0), QStringLiteral("icon")))).isNull());
+    for (const auto& list : {all->accessoryGroups(), all->galleryGroups(), all->insurances(), all->regions(),
+                             all->socialMediaBrandBean(), all->allNews(), all->allSpecsType(),
+                             all->insurancesNumbers(), all->rentalCars(), all->question()})
+        QVERIFY(list && list->size() > 0);
+    QCOMPARE(all->appStoreInfo()->size(), 2);
+    QVERIFY(amf::objectOf(amf::field(all->insurancesNumbers()->at(0), QStringLiteral("insuranceCompany"))));
+    QVERIFY(amf::recordOf<QObject>(amf::wrap(all->mechaniqueDropDownBean())));
+    QVERIFY(amf::field(all->mechaniqueDropDownBean().data(), QStringLiteral("vehicleTypes")).isValid());
+}
+
+void TestSampleServer::picturesAreRealImages()
+{
+    const Answer answer = qor(QStringLiteral("getAllData"), {amf::null()});
+    const auto all = amf::recordOf<AllDataBean>(answer.result);
+    QVERIFY(all);
+    const auto brand = amf::recordOf<ItemBean>(amf::recordOf<CategoryBean>(all->categories()->at(0))->childNodes()->at(0));
+    const auto model = amf::recordOf<ItemBean>(brand->childNodes()->at(0));
+    QNetworkAccessManager network;
+    const auto picture = http(network, model->iconUrl());
+    QCOMPARE(picture.status, 200);
+    QCOMPARE(picture.contentType, QByteArray("image/png"));
+    const QImage image = QImage::fromData(picture.body, "PNG");
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(320, 200));
+    // Drawn, not blank: more than a handful of distinct colours.
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); x += 7)
+        colours.insert(image.pixel(x, image.height() / 2));
+    QVERIFY(colours.size() > 3);
+
+    const QString newsPicture = amf::field(all->allNews()->at(0), QStringLiteral("picture")).toString();
+    QVERIFY(!QImage::fromData(http(network, newsPicture).body, "PNG").isNull());
+    QCOMPARE(http(network, m_server->origin() + QStringLiteral("/QorServer/images/nothing.png")).status, 404);
+}
+
+void TestSampleServer::modelTypeDetailsCarryFramesAndProducts_data()
+{
+    QTest::addColumn<int>("modelTypeId");
+    QTest::addColumn<int>("categoryId");
+    QTest::addColumn<int>("interiorFrames");
+    QTest::newRow("car") << 1001 << 1 << 12;
+    QTest::newRow("bike") << 1013 << 2 << 0;
+}
+
+void TestSampleServer::modelTypeDetailsCarryFramesAndProducts()
+{
+    QFETCH(int, modelTypeId);
+    QFETCH(int, categoryId);
+    QFETCH(int, interiorFrames);
+    const Answer answer = qor(QStringLiteral("getModelTypeDetails"), {modelTypeId});
+    QVERIFY(!answer.faulted);
+    const auto details = amf::recordOf<ModelTypeBean>(answer.result);
+    QVERIFY(details);
+    QCOMPARE(int(details->id()), modelTypeId);
+    QCOMPARE(int(details->categoryId()), categoryId);
+    QCOMPARE(details->exteriorImages()->size(), 12);
+    QCOMPARE(details->interiorImages()->size(), interiorFrames);
+    for (const QVariant& frame : details->exteriorImages()->source())
+        QVERIFY(!decodePng(amf::bytesOf(frame)).isNull());
+    QVERIFY(!decodePng(details->iconModelType()).isNull());
+    QVERIFY(details->modelHasColors()->size() > 0);
+    QVERIFY(!decodePng(amf::bytesOf(amf::field(details->modelHasColors()->at(0), QStringLiteral("image")))).isNull());
+    QVERIFY(details->videos()->size() > 0);
+    QVERIFY(details->modelTypeHasGalleryTypes()->size() > 0);
+    QVERIFY(details->childNodes()->size() > 0);
+    const auto product = amf::recordOf<ProductBean>(details->childNodes()->at(0));
+    QVERIFY(product);
+    QVERIFY(product->startingPriceAmount() > 0);
+    QVERIFY(product->accessories()->size() > 0);
+    QVERIFY(product->charges()->size() > 0);
+    QVERIFY(amf::field(product->specificationMap().data(), QStringLiteral("1")).isValid());
+    QCOMPARE(qor(QStringLiteral("getLatestVersion"), {modelTypeId}).result.toInt(), details->version());
+
+    const Answer unknown = qor(QStringLiteral("getModelTypeDetails"), {999999});
+    QVERIFY(amf::isNull(unknown.result));
+}
+
+void TestSampleServer::everyOperationAnswers_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("expect");
+    const QString q = QStringLiteral("qorService");
+    const QString u = QStringLiteral("userManagementService");
+    const QVariant n = amf::null();
+    const QString demo = qor::server::SampleServerOptions{}.demoEmail;
+    QTest::newRow("catalogue version") << q << "getLatestVersion" << QVariantList{0} << "int=1";
+    QTest::newRow("news") << q << "getAllNews" << QVariantList{} << "list>0";
+    QTest::newRow("products of category 2") << q << "getAllProductOfASpecificCategory" << QVariantList{2} << "list>0";
+    QTest::newRow("customer lookup") << q << "getCustomerOnlineApp" << QVariantList{n, n, n, n, demo, n} << "list=1";
+    QTest::newRow("unknown customer") << q << "getCustomerOnlineApp" << QVariantList{n, n, n, n, "x@y.z", n}
+                                      << "list=0";
+    QTest::newRow("offers") << q << "findOffersByCustomerIdMobileOnline" << QVariantList{1} << "list>0";
+    QTest::newRow("questionnaire") << q << "SaveQuestionnaire" << QVariantList{1, QVariantList{}} << "text=save";
+    QTest::newRow("e-mail") << q << "sendEmail" << QVariantList{"a@b.c", "d@e.f", "", "Hi", "<p>x</p>"}
+                            << "text=send";
+    QTest::newRow("test drive") << q << "requestATestDriveByCustomerId" << QVariantList{1, "K3 1.6 Comfort", "K3", 1}
+                                << "text=1";
+    QTest::newRow("used cars") << q << "getUsedVehicles" << QVariantList{"CARS", n} << "list>0";
+    QTest::newRow("used bikes") << q << "getUsedVehicles" << QVariantList{"BIKES", n} << "list>0";
+    QTest::newRow("used offer") << q << "SaveUsedList" << QVariantList{n, n} << "text=1";
+    QTest::newRow("maintenance") << q << "saveMaintenanceDetailsMobileApp" << QVariantList{n} << "text=save";
+    QTest::newRow("inspection fee") << q << "getMecaniqueInfo"
+                                    << QVariantList{"Velar", "123456", "B", "PRV", "2018", "P20"} << "status=1";
+    QTest::newRow("inspection fee, bad plate") << q << "getMecaniqueInfo"
+                                               << QVariantList{"Velar", "12a", "B", "PRV", "2018", "P20"} << "status=-1";
+    QTest::newRow("reminder") << q << "registerMecaniqueReminder"
+                              << QVariantList{"Velar", "123456", "B", "PRV", "2018", "P20", "Rami", demo}
+                              << "status=1";
+    QTest::newRow("rent a car") << q << "requestARentACarMobileApp" << QVariantList{n, n} << "text=1";
+    QTest::newRow("reset, unknown address") << u << "resetMobileAppPassword" << QVariantList{"nobody@qor.example"}
+                                            << "text=Invalid username";
+    QTest::newRow("change, wrong password") << u << "changePassword" << QVariantList{demo, "wrong", "new"}
+                                            << "text=The current provided password is incorrect";
+    QTest::newRow("unknown operation") << q << "noSuchOperation" << QVariantList{} << "fault";
+    QTest::newRow("unknown destination") << "elsewhere" << "getAllNews" << QVariantList{} << "fault";
+}
+
+void TestSampleServer::everyOperationAnswers()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, operation);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, expect);
+    const Answer answer = call(destination, operation, arguments);
+    if (expect == QLatin1String("fault")) {
+        QVERIFY(answer.faulted);
+        QCOMPARE(answer.fault.kind, Fault::Kind::Server);
+        QVERIFY(!answer.fault.faultString.isEmpty());
+        return;
+    }
+    QVERIFY2(!answer.faulted, qPrintable(answer.fault.faultString));
+    const QString kind = expect.section(QRegularExpression(QStringLiteral("[=>]")), 0, 0);
+    const QString value = expect.mid(kind.size() + 1);
+    if (kind == QLatin1String("text")) {
+        QCOMPARE(answer.result.toString(), value);
+    } else if (kind == QLatin1String("int")) {
+        QCOMPARE(answer.result.toInt(), value.toInt());
+    } else if (kind == QLatin1String("list")) {
+        const auto list = amf::listOf(answer.result);
+        QVERIFY(list);
+        if (expect.contains(QLatin1Char('>')))
+            QVERIFY(list->size() > value.toInt());
+        else
+            QCOMPARE(list->size(), value.toInt());
+    } else if (kind == QLatin1String("status")) {
+        QCOMPARE(amf::field(answer.result, QStringLiteral("status")).toInt(), value.toInt());
+        if (value.toInt() == 1 && operation == QLatin1String("getMecaniqueInfo")) {
+            const int month = amf::field(answer.result, QStringLiteral("paymentMonth")).toInt();
+            QVERIFY(month >= 1 && month <= 12);
+            QVERIFY(amf::field(answer.result, QStringLiteral("price")).toInt() > 0);
+        }
+        if (operation == QLatin1String("registerMecaniqueReminder"))
+            QVERIFY(!amf::field(answer.result, QStringLiteral("thankYou")).toString().isEmpty());
+    }
+}
+
+void TestSampleServer::registrationLoginAndPasswords()
+{
+    QSharedPointer<CustomerDataBean> record(new CustomerDataBean);
+    record->setGivenName(QStringLiteral("Lina"));
+    record->setFamilyName(QStringLiteral("Khoury"));
+    record->setEmail(QStringLiteral("lina@qor.example"));
+    record->setCellPhone(QStringLiteral("03000111"));
+    const Answer added = qor(QStringLiteral("addCustomer"), {amf::wrap(qSharedPointerCast<QObject>(record))});
+    const auto customer = amf::recordOf<CustomerDataBean>(added.result);
+    QVERIFY(customer);
+    QVERIFY(customer->id() > 1);
+    QCOMPARE(customer->email(), QStringLiteral("lina@qor.example"));
+    QVERIFY(amf::isNull(qor(QStringLiteral("addCustomer"), {amf::wrap(qSharedPointerCast<QObject>(record))}).result));
+
+    // The password travels only in the mail the server would send.
+    const auto mail = m_server->store().outbox().last();
+    QCOMPARE(mail.to, QStringLiteral("lina@qor.example"));
+    const QString password = mail.body.section(QLatin1Char(' '), -1);
+    bool accepted = false;
+    const QVariant login = m_server->store().login(QStringLiteral("lina@qor.example"), password, &accepted);
+    QVERIFY(accepted);
+    QCOMPARE(amf::field(login, QStringLiteral("name")).toString(), QStringLiteral("lina@qor.example"));
+
+    const QString u = QStringLiteral("userManagementService");
+    QCOMPARE(call(u, QStringLiteral("changePassword"), {"lina@qor.example", password, "n3w-secret"}).result.toString(),
+             QStringLiteral("Your password has been changed."));
+    m_server->store().login(QStringLiteral("lina@qor.example"), QStringLiteral("n3w-secret"), &accepted);
+    QVERIFY(accepted);
+    m_server->store().login(QStringLiteral("lina@qor.example"), password, &accepted);
+    QVERIFY(!accepted);
+    QVERIFY(call(u, QStringLiteral("resetMobileAppPassword"), {"lina@qor.example"}).result.toString() !=
+            QStringLiteral("Invalid username"));
+
+    // Editing keeps the id and takes the new fields.
+    record->setAddress(QStringLiteral("Gemmayze, Beirut"));
+    const Answer edited = qor(QStringLiteral("editCustomer"),
+                               {customer->id(), amf::wrap(qSharedPointerCast<QObject>(record))});
+    const auto saved = amf::recordOf<CustomerDataBean>(edited.result);
+    QVERIFY(saved);
+    QCOMPARE(saved->id(), customer->id());
+    QCOMPARE(saved->address(), QStringLiteral("Gemmayze, Beirut"));
+    QVERIFY(amf::isNull(qor(QStringLiteral("editCustomer"), {4242, amf::wrap(qSharedPointerCast<QObject>(record))}).result));
+}
+
+void TestSampleServer::savedOfferHasAnEscapedPrintablePage()
+{
+    QSharedPointer<OfferBean> offer(new OfferBean(1, 10011));
+    offer->setComment(QStringLiteral("<script>alert('x')</script> & more"));
+    offer->setColorId(10011);
+    offer->setAccessoriesIds(collections::ObservableList::create({1, 2}));
+    offer->setChargesIds(collections::ObservableList::create({1}));
+    offer->setPrice(2500000);
+    const Answer answer = qor(QStringLiteral("saveOffer"), {amf::wrap(qSharedPointerCast<QObject>(offer))});
+    QVERIFY2(!answer.faulted, qPrintable(answer.fault.faultString));
+    const auto saved = amf::recordOf<OfferBean>(answer.result);
+    QVERIFY(saved);
+    QVERIFY(saved->id() > 0);
+    QVERIFY(!saved->offerNum().isEmpty());
+    QVERIFY(saved->offerDate().isValid());
+
+    QNetworkAccessManager network;
+    const auto page = http(network, m_server->brokerBase() +
+                                        QStringLiteral("HtmlServlet?docType=printSale&idOffer=%1").arg(saved->id()));
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.contentType.startsWith("text/html"));
+    const QString html = QString::fromUtf8(page.body);
+    QVERIFY(html.contains(saved->offerNum()));
+    QVERIFY(html.contains(QStringLiteral("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more")));
+    QVERIFY(!html.contains(QStringLiteral("<script>")));
+    QVERIFY(html.contains(QStringLiteral("Roof rails")));
+    QCOMPARE(http(network, m_server->brokerBase() + QStringLiteral("HtmlServlet?docType=printSale&idOffer=777")).status,
+             404);
+    QCOMPARE(http(network, m_server->brokerBase() + QStringLiteral("HtmlServlet?docType=other&idOffer=1")).status, 400);
+
+    // An offer for a product that does not exist faults with a text the configurator shows.
+    offer->setProductId(1);
+    const Answer refused = qor(QStringLiteral("saveOffer"), {amf::wrap(qSharedPointerCast<QObject>(offer))});
+    QVERIFY(refused.faulted);
+    QVERIFY(refused.fault.faultString.contains(QStringLiteral("product")));
+}
+
+void TestSampleServer::malformedRequestsGetErrorAnswers_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    amf::Packet packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/1"), QVariantList{QStringLiteral("x")}});
+    const QByteArray valid = amf::encodePacket(packet);
+    QTest::newRow("empty body") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("GET / HTTP/1.0 garbage \x01\x02\x03", 26);
+    QTest::newRow("truncated packet") << valid.left(valid.size() / 2);
+    QTest::newRow("packet without bodies") << QByteArray("\x00\x03\x00\x00\x00\x00", 6);
+}
+
+void TestSampleServer::malformedRequestsGetErrorAnswers()
+{
+    QFETCH(QByteArray, body);
+    QNetworkAccessManager network;
+    const auto answer = http(network, m_server->endpoint(), &body);
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(m_server->malformedRequests(), 1);
+    // Still serving.
+    QCOMPARE(qor(QStringLiteral("getLatestVersion"), {0}).result.toInt(), 1);
+}
+
+void TestSampleServer::packetWithoutMessageGetsAnErrorMessage()
+{
+    amf::Packet packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/7"), QVariantList{QStringLiteral("not a message")}});
+    const QByteArray body = amf::encodePacket(packet);
+    QNetworkAccessManager network;
+    const auto answer = http(network, m_server->endpoint(), &body);
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.contentType, QByteArray("application/x-amf"));
+    const auto decoded = amf::decodePacket(answer.body);
+    QVERIFY2(!decoded.hasError(), qPrintable(decoded.errorString()));
+    QCOMPARE(decoded.packet.bodies.size(), 1);
+    QCOMPARE(decoded.packet.bodies[0].targetUri, QStringLiteral("/7/onStatus"));
+    QVERIFY(qobject_cast<runtime::remoting::ErrorMessage*>(amf::objectOf(decoded.packet.bodies[0].value).data()));
+}
+
+void TestSampleServer::acknowledgementFormFollowsTheSetting_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("compact") << true;
+    QTest::newRow("full") << false;
+}
+
+void TestSampleServer::acknowledgementFormFollowsTheSetting()
+{
+    QFETCH(bool, compact);
+    m_server->broker().setCompactAcknowledgements(compact);
+    amf::ObjectPtr ping(new runtime::remoting::CommandMessage);
+    auto* command = static_cast<runtime::remoting::CommandMessage*>(ping.data());
+    command->setOperation(runtime::remoting::ClientPing);
+    command->setMessageId(runtime::remoting::newMessageId());
+    command->setHeader(QStringLiteral("DSId"), QStringLiteral("nil"));
+    amf::Packet packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/1"), QVariantList{amf::wrap(ping)}});
+    const QByteArray body = amf::encodePacket(packet);
+    QNetworkAccessManager network;
+    const auto answer = http(network, m_server->endpoint(), &body);
+    QCOMPARE(answer.status, 200);
+    const auto decoded = amf::decodePacket(answer.body);
+    QVERIFY2(!decoded.hasError(), qPrintable(decoded.errorString()));
+    QCOMPARE(decoded.packet.bodies[0].targetUri, QStringLiteral("/1/onResult"));
+    const auto ack = amf::recordOf<runtime::remoting::AcknowledgeMessage>(decoded.packet.bodies[0].value);
+    QVERIFY(ack);
+    QCOMPARE(bool(qobject_cast<runtime::remoting::AcknowledgeMessageExt*>(ack.data())), compact);
+    QCOMPARE(ack->correlationId(), command->messageId());
+    const QString clientId = ack->header(QStringLiteral("DSId")).toString();
+    QVERIFY(!QUuid(clientId).isNull());
+    QCOMPARE(ack->clientId(), clientId);
+}
+
+void TestSampleServer::executableAnswersCatalogueDownload()
+{
+#ifndef QOR_SAMPLE_SERVER
+    QSKIP("the sample server executable is not built");
+#else
+    QProcess process;
+    process.setProgram(QStringLiteral(QOR_SAMPLE_SERVER));
+    process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+    process.start();
+    QVERIFY(process.waitForStarted());
+    quint16 port = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((process.canReadLine() || process.state() != QProcess::Running), 20000);
+    const QString line = QString::fromUtf8(process.readLine()).trimmed();
+    const auto match = QRegularExpression(QStringLiteral("^Listening on port (\\d+)$")).match(line);
+    QVERIFY2(match.hasMatch(), qPrintable(line));
+    port = quint16(match.captured(1).toUInt());
+    QVERIFY(port != 0);
+
+    auto answer = std::make_shared<Answer>();
+    m_channel->call({QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(port),
+                     QStringLiteral("qorService"), QStringLiteral("getAllData"), {amf::null()}, 0},
+                    nullptr,
+                    [answer](const QVariant& result) {
+                        answer->done = true;
+                        answer->result = result;
+                    },
+                    [answer](const Fault& fault) {
+                        answer->done = true;
+                        answer->faulted = true;
+                        answer->fault = fault;
+                    });
+    QTRY_VERIFY_WITH_TIMEOUT(answer->done, 20000);
+    QVERIFY2(!answer->faulted, qPrintable(answer->fault.faultDetail));
+    const auto all = amf::recordOf<AllDataBean>(answer->result);
+    QVERIFY(all);
+    QCOMPARE(all->categories()->size(), 4);
+    process.terminate();
+    QVERIFY(process.waitForFinished(5000));
+#endif
+}
+
+QTEST_MAIN(TestSampleServer)
+#include "tst_sampleserver.moc"
