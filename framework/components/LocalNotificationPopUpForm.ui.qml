@@ -66,13 +66,12 @@ Item {
                 color: "#374151"
                 font.pixelSize: view.labelFontSize
             }
+        }
 
-            MouseArea {
-                objectName: "contentArea"
-                parent: vGroup.parent
-                anchors.fill: vGroup
-                onClicked: view.content_clickHandler()
-            }
+        MouseArea {
+            objectName: "contentArea"
+            anchors.fill: vGroup
+            onClicked: view.content_clickHandler()
         }
     }
 }
