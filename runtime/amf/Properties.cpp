@@ -164,7 +164,16 @@ bool writeField(QObject* object, const QMetaProperty& property, const QVariant& 
 {
     if (!object || !property.isWritable())
         return false;
-    return property.write(object, convertForProperty(property, value));
+    const QVariant converted = convertForProperty(property, value);
+    if (property.metaType().id() == QMetaType::QString) {
+        // QString compares null and "" equal, so a MEMBER property (or a setter that skips equal values) would keep
+        // a null text when given "" (and the other way round); a different text first makes the change stick.
+        const QString now = property.read(object).toString();
+        const QString next = converted.toString();
+        if (now.isEmpty() && next.isEmpty() && now.isNull() != next.isNull())
+            property.write(object, QVariant(QStringLiteral(" ")));
+    }
+    return property.write(object, converted);
 }
 
 } // namespace runtime::amf

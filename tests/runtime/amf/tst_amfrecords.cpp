@@ -1,0 +1,347 @@
+// Records (registered QObject classes) on the wire: sealed traits from the stored, writable properties, the
+// conversions into properties on read, generic objects for unknown aliases, identity and cycles, and the
+// externalizable hook.
+
+#include "AmfTestSupport.h"
+
+#include "runtime/amf/Codec.h"
+#include "runtime/amf/Reader.h"
+#include "runtime/amf/Writer.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace amftest;
+
+class SmallRecord : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int id MEMBER m_id)
+    Q_PROPERTY(QString name MEMBER m_name)
+    Q_PROPERTY(QString label READ label STORED false)
+    Q_PROPERTY(int transientCount MEMBER m_transientCount STORED false)
+    Q_PROPERTY(QString fixed READ fixed)
+    Q_PROPERTY(double price MEMBER m_price)
+public:
+    explicit SmallRecord(QObject* parent = nullptr) : QObject(parent) {}
+    ~SmallRecord() override = default;
+    QString label() const { return m_name + QStringLiteral("!"); }
+    QString fixed() const { return QStringLiteral("fixed"); }
+
+    int m_id = 0;
+    QString m_name;
+    int m_transientCount = 0;
+    double m_price = std::nan("");
+};
+
+class FullRecord : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int i MEMBER m_i)
+    Q_PROPERTY(double d MEMBER m_d)
+    Q_PROPERTY(QString s MEMBER m_s)
+    Q_PROPERTY(bool b MEMBER m_b)
+    Q_PROPERTY(runtime::amf::ObjectPtr o MEMBER m_o)
+    Q_PROPERTY(runtime::amf::ListPtr l MEMBER m_l)
+    Q_PROPERTY(runtime::amf::BytesPtr p MEMBER m_p)
+    Q_PROPERTY(QVariant v MEMBER m_v)
+    Q_PROPERTY(QDateTime t MEMBER m_t)
+public:
+    explicit FullRecord(QObject* parent = nullptr) : QObject(parent) {}
+    ~FullRecord() override = default;
+
+    int m_i = 42;
+    double m_d = 42;
+    QString m_s = QStringLiteral("unset");
+    bool m_b = false;
+    runtime::amf::ObjectPtr m_o;
+    runtime::amf::ListPtr m_l;
+    runtime::amf::BytesPtr m_p;
+    QVariant m_v = QStringLiteral("unset");
+    QDateTime m_t;
+};
+
+namespace {
+
+// An externalizable test class: a flags byte, then the value when flag 1 is set.
+bool readExt(Reader& r, QVariant& out)
+{
+    quint8 flags = 0;
+    if (!r.readU8(flags))
+        return false;
+    if (flags & 0x80)
+        return r.fail(Error::BadExternal, QStringLiteral("unknown flag"));
+    auto object = QSharedPointer<GenericObject>::create(QStringLiteral("test.Ext"));
+    out = wrap(ObjectPtr(object));
+    r.bindObject(out);
+    QVariant body;
+    if ((flags & 1) && !r.readValue(body))
+        return false;
+    object->set(QStringLiteral("body"), body);
+    return true;
+}
+
+void writeExt(Writer& w, const QObject& object)
+{
+    const QVariant body = field(&object, QStringLiteral("body"));
+    w.writeU8(body.isValid() ? 1 : 0);
+    if (body.isValid())
+        w.writeValue(body);
+}
+
+template <class T> QSharedPointer<T> make()
+{
+    return QSharedPointer<T>::create();
+}
+
+} // namespace
+
+class TestAmfRecords : public QObject {
+    Q_OBJECT
+
+private:
+    ClassRegistry m_registry;
+
+    QVariant readFull(const QByteArray& member, const QByteArray& value)
+    {
+        QByteArray in = wire("0a 13 13 'test.Full'");
+        in += char((member.size() << 1) | 1) + member + value;
+        const DecodeResult result = decode(in, {}, m_registry);
+        if (result.hasError())
+            return QStringLiteral("error: ") + result.errorString();
+        const ObjectPtr o = objectOf(result.value);
+        return o ? o->property(member.constData()) : QVariant(QStringLiteral("not an object"));
+    }
+
+private slots:
+    void initTestCase();
+    void recordIsWrittenWithSealedTraits();
+    void recordIsReadIntoProperties();
+    void traitsOfARecordAreReferenced();
+    void conversions_data();
+    void conversions();
+    void membersWithoutPropertyAreDropped();
+    void recordGraphRoundTrips();
+    void selfReferencingRecordDecodes();
+    void unknownAliasKeepsAliasAndFieldOrder();
+    void externalizableHook();
+    void externalizableFailures_data();
+    void externalizableFailures();
+    void globalRegistryIsUntouched();
+};
+
+void TestAmfRecords::initTestCase()
+{
+    m_registry.add<SmallRecord>(QStringLiteral("test.Small"));
+    m_registry.add<FullRecord>(QStringLiteral("test.Full"));
+    m_registry.addExternalizable(QStringLiteral("test.Ext"), readExt, writeExt);
+}
+
+void TestAmfRecords::recordIsWrittenWithSealedTraits()
+{
+    auto r = make<SmallRecord>();
+    r->m_id = 7;
+    r->m_name = QStringLiteral("abc");
+    r->m_price = 1.5;
+    r->setObjectName(QStringLiteral("never written"));
+    const QByteArray expected =
+        wire("0a 33 15 'test.Small' 05 'id' 09 'name' 0b 'price' 04 07 06 07 'abc' 05 3f f8 00 00 00 00 00 00");
+    QCOMPARE(encode(wrap(ObjectPtr(r)), m_registry).toHex(' '), expected.toHex(' '));
+    // A null name goes out as null, an unset price as NaN.
+    auto blank = make<SmallRecord>();
+    const QByteArray nulls = wire("0a 33 15 'test.Small' 05 'id' 09 'name' 0b 'price' 04 00 01 05 7f f8 00 00 00 00 00 00");
+    QCOMPARE(encode(wrap(ObjectPtr(blank)), m_registry).toHex(' '), nulls.toHex(' '));
+}
+
+void TestAmfRecords::recordIsReadIntoProperties()
+{
+    const QByteArray in = wire("0a 33 15 'test.Small' 09 'name' 05 'id' 0b 'label' 06 05 'xy' 04 09 06 05 'no'");
+    const DecodeResult result = decode(in, {}, m_registry);
+    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+    const auto r = recordOf<SmallRecord>(result.value);
+    QVERIFY(r);
+    QCOMPARE(r->m_id, 9);
+    QCOMPARE(r->m_name, QStringLiteral("xy"));
+    QVERIFY(std::isnan(r->m_price)); // absent members keep the record's defaults
+}
+
+void TestAmfRecords::traitsOfARecordAreReferenced()
+{
+    auto a = make<SmallRecord>();
+    auto b = make<SmallRecord>();
+    a->m_id = 1;
+    b->m_id = 2;
+    const QByteArray expected = wire("09 05 01 0a 33 15 'test.Small' 05 'id' 09 'name' 0b 'price' 04 01 01 05 7f f8 "
+                                     "00 00 00 00 00 00 0a 01 04 02 01 05 7f f8 00 00 00 00 00 00");
+    const QByteArray out = encode(QVariantList{wrap(ObjectPtr(a)), wrap(ObjectPtr(b))}, m_registry);
+    QCOMPARE(out.toHex(' '), expected.toHex(' '));
+    const DecodeResult back = decode(out, {}, m_registry);
+    QVERIFY2(!back.hasError(), qPrintable(back.errorString()));
+    QCOMPARE(recordOf<SmallRecord>(listOf(back.value)->source().at(1))->m_id, 2);
+}
+
+void TestAmfRecords::conversions_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* name, const char* member, const char* value, const char* expected) {
+        QTest::newRow(name) << QByteArray(member) << wire(value) << QString::fromUtf8(expected);
+    };
+    row("int from int", "i", "04 05", "int:5");
+    row("int from double, toward zero", "i", "05 40 0f 33 33 33 33 33 33", "int:3");                  // 3.9
+    row("int from negative double, toward zero", "i", "05 c0 0f 33 33 33 33 33 33", "int:-3");        // -3.9
+    row("int from 2^31 wraps", "i", "05 41 e0 00 00 00 00 00 00", "int:-2147483648");
+    row("int from 2^32 + 5 wraps", "i", "05 41 f0 00 00 00 50 00 00", "int:5");
+    row("int from NaN", "i", "05 7f f8 00 00 00 00 00 00", "int:0");
+    row("int from null", "i", "01", "int:0");
+    row("double from int", "d", "04 05", "double:5");
+    row("double from null", "d", "01", "double:nan");
+    row("double from double", "d", "05 3f f8 00 00 00 00 00 00", "double:1.5");
+    row("string from null", "s", "01", "nullstring");
+    row("string from empty", "s", "06 01", "\"\"");
+    row("string from text", "s", "06 03 'x'", "\"x\"");
+    row("bool from true", "b", "03", "true");
+    row("object from null", "o", "01", "object:empty-pointer");
+    row("object from object", "o", "0a 0b 01 03 'a' 04 01 01", "{a:int:1}");
+    row("list from array", "l", "09 03 01 04 01", "[int:1]");
+    row("list from null", "l", "01", "list:empty-pointer");
+    row("list from a string", "l", "06 03 'x'", "list:empty-pointer");
+    row("bytes from bytes", "p", "0c 03 ff", "bytes:ff");
+    row("variant takes null as it is", "v", "01", "null");
+    row("variant takes a list as it is", "v", "09 01 01", "[]");
+    row("date from date", "t", "08 01 00 00 00 00 00 00 00 00", "date:0");
+    row("date from null", "t", "01", "date:invalid");
+}
+
+void TestAmfRecords::conversions()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(readFull(member, value)), expected);
+}
+
+void TestAmfRecords::membersWithoutPropertyAreDropped()
+{
+    // Sealed "zz" (no property) and "fixed" (read-only), dynamic "i" (a property) and "extra" (none).
+    const QByteArray in = wire("0a 2b 15 'test.Small' 05 'zz' 0b 'fixed' 04 01 04 02 05 'id' 04 03 0b 'extra' 04 04 01");
+    const DecodeResult result = decode(in, {}, m_registry);
+    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+    QCOMPARE(result.consumed, in.size());
+    const auto r = recordOf<SmallRecord>(result.value);
+    QVERIFY(r);
+    QCOMPARE(r->m_id, 3);
+    QVERIFY(r->dynamicPropertyNames().isEmpty());
+}
+
+void TestAmfRecords::recordGraphRoundTrips()
+{
+    auto root = make<FullRecord>();
+    auto child = make<SmallRecord>();
+    child->m_id = 5;
+    child->m_name = QStringLiteral("");
+    const BytesPtr picture = BytesPtr::create(QByteArray("\x89PNG", 4));
+    root->m_i = -7;
+    root->m_d = 0.25;
+    root->m_s = QString();
+    root->m_b = true;
+    root->m_o = child;
+    root->m_l = runtime::collections::ObservableList::create({wrap(ObjectPtr(child)), wrap(picture), QVariant(1.5)});
+    root->m_l->setFilter([](const QVariant&) { return false; }); // the source is written, not the visible items
+    root->m_p = picture;
+    root->m_v = QVariantList{QStringLiteral("a"), null()};
+    root->m_t = QDateTime::fromMSecsSinceEpoch(86400000, Qt::UTC);
+    const DecodeResult back = decode(encode(wrap(ObjectPtr(root)), m_registry), {}, m_registry);
+    QVERIFY2(!back.hasError(), qPrintable(back.errorString()));
+    QCOMPARE(describe(back.value), describe(wrap(ObjectPtr(root))).replace("varlist", ""));
+    const auto read = recordOf<FullRecord>(back.value);
+    QCOMPARE(read->m_o, objectOf(read->m_l->source().at(0)));
+    QCOMPARE(read->m_p, bytesOf(read->m_l->source().at(1)));
+    QVERIFY(read->m_s.isNull());
+    QVERIFY(!recordOf<SmallRecord>(wrap(read->m_o))->m_name.isNull());
+}
+
+void TestAmfRecords::selfReferencingRecordDecodes()
+{
+    // test.Full { o: <itself>, l: [<itself>] }
+    const QByteArray in = wire("0a 23 13 'test.Full' 03 'o' 03 'l' 0a 00 09 03 01 0a 00");
+    const DecodeResult result = decode(in, {}, m_registry);
+    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+    const auto r = recordOf<FullRecord>(result.value);
+    QVERIFY(r);
+    QCOMPARE(r->m_o.data(), r.data());
+    QCOMPARE(objectOf(r->m_l->source().at(0)).data(), r.data());
+    // Written again, the cycle ends in references.
+    const QByteArray out = encode(result.value, m_registry);
+    r->m_o.reset();
+    r->m_l.reset();
+    QVERIFY(out.contains(wire("0a 00")));
+    QVERIFY(!decode(out, {}, m_registry).hasError());
+}
+
+void TestAmfRecords::unknownAliasKeepsAliasAndFieldOrder()
+{
+    const QByteArray in = wire("0a 2b 0f 'x.Other' 03 'z' 03 'a' 04 01 04 02 03 'm' 04 03 01");
+    const DecodeResult result = decode(in, {}, m_registry);
+    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+    QCOMPARE(describe(result.value), QStringLiteral("x.Other{z:int:1,a:int:2,m:int:3}"));
+    QCOMPARE(m_registry.aliasOf(objectOf(result.value).data()), QStringLiteral("x.Other"));
+    // Written back with its alias, every field sealed, in order.
+    const QByteArray out = wire("0a 33 0f 'x.Other' 03 'z' 03 'a' 03 'm' 04 01 04 02 04 03");
+    QCOMPARE(encode(result.value, m_registry).toHex(' '), out.toHex(' '));
+}
+
+void TestAmfRecords::externalizableHook()
+{
+    // An externalizable object whose body holds a reference to itself.
+    const QByteArray in = wire("0a 07 11 'test.Ext' 01 09 03 01 0a 00");
+    const DecodeResult result = decode(in, {}, m_registry);
+    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+    const ObjectPtr ext = objectOf(result.value);
+    QVERIFY(ext);
+    const ListPtr body = listOf(field(ext.data(), QStringLiteral("body")));
+    QVERIFY(body);
+    QCOMPARE(objectOf(body->source().at(0)), ext);
+    // Written back, the body's list is an ArrayCollection.
+    const QByteArray out =
+        wire("0a 07 11 'test.Ext' 01 0a 07 43 'flex.messaging.io.ArrayCollection' 09 03 01 0a 00");
+    QCOMPARE(encode(result.value, m_registry).toHex(' '), out.toHex(' '));
+    body->clear();
+    // The traits of a second one are a reference.
+    const QVariant a = generic(QStringLiteral("test.Ext"), {});
+    const QVariant b = generic(QStringLiteral("test.Ext"), {{"body", 1}});
+    QCOMPARE(encode(QVariantList{a, b}, m_registry).toHex(' '),
+             wire("09 05 01 0a 07 11 'test.Ext' 00 0a 01 01 04 01").toHex(' '));
+}
+
+void TestAmfRecords::externalizableFailures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("unknown externalizable class") << wire("0a 07 0b 'x.Ext' 00") << int(Error::BadExternal);
+    QTest::newRow("reader fails") << wire("0a 07 11 'test.Ext' 80") << int(Error::BadExternal);
+    QTest::newRow("body truncated") << wire("0a 07 11 'test.Ext' 01") << int(Error::Truncated);
+    QTest::newRow("collection of a string") << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 06 03 'x'")
+                                            << int(Error::BadExternal);
+    QTest::newRow("collection of a mixed array")
+        << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 09 01 03 'a' 01 01") << int(Error::BadExternal);
+}
+
+void TestAmfRecords::externalizableFailures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    const DecodeResult result = decode(bytes, {}, m_registry);
+    QCOMPARE(int(result.error.kind), kind);
+    QVERIFY(!result.value.isValid());
+}
+
+void TestAmfRecords::globalRegistryIsUntouched()
+{
+    QVERIFY(!ClassRegistry::global().contains(QStringLiteral("test.Small")));
+    const DecodeResult result = decode(wire("0a 13 15 'test.Small' 05 'id' 04 01"));
+    QCOMPARE(describe(result.value), QStringLiteral("test.Small{id:int:1}"));
+}
+
+QTEST_GUILESS_MAIN(TestAmfRecords)
+#include "tst_amfrecords.moc"
