@@ -48,7 +48,13 @@ OverlayLayer::OverlayLayer(QQuickItem* parent) : QQuickItem(parent)
     connect(this, &QQuickItem::parentChanged, this, &OverlayLayer::fitParent);
 }
 
-OverlayLayer::~OverlayLayer() = default;
+OverlayLayer::~OverlayLayer()
+{
+    // QQuickItem's destructor leaves the parent and would call fitParent() on a half-destroyed layer.
+    disconnect(this, &QQuickItem::parentChanged, this, &OverlayLayer::fitParent);
+    disconnect(m_widthConnection);
+    disconnect(m_heightConnection);
+}
 
 void OverlayLayer::open(QQuickItem* item, bool dimmed)
 {
