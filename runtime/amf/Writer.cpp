@@ -35,6 +35,25 @@ bool isIntegral(int id)
     }
 }
 
+// These values live outside the QVariant (shared by its copies), which makes their address an identity.
+static_assert(sizeof(MixedArray) > 3 * sizeof(void*));
+static_assert(sizeof(Vector) > 3 * sizeof(void*));
+static_assert(sizeof(Dictionary) > 3 * sizeof(void*));
+
+quint8 vectorMarker(Vector::Kind kind)
+{
+    switch (kind) {
+    case Vector::Int:
+        return marker::VectorInt;
+    case Vector::UInt:
+        return marker::VectorUInt;
+    case Vector::Double:
+        return marker::VectorDouble;
+    default:
+        return marker::VectorObject;
+    }
+}
+
 QString traitsKey(const QString& kind, const QString& alias, const QStringList& names = {})
 {
     return kind + QLatin1Char('\x01') + alias + QLatin1Char('\x01') + names.join(QLatin1Char('\x01'));
@@ -194,15 +213,30 @@ void Writer::writeCustom(const QVariant& value)
     } else if (type == QMetaType::fromType<Xml>()) {
         writeXml(marker::Xml, value.value<Xml>().text);
     } else if (type == QMetaType::fromType<MixedArray>()) {
-        writeMixedArray(value.value<MixedArray>());
+        if (!writeSharedValue(marker::Array, value))
+            writeMixedArray(value.value<MixedArray>());
     } else if (type == QMetaType::fromType<Vector>()) {
-        writeVector(value.value<Vector>());
+        const Vector vector = value.value<Vector>();
+        if (!writeSharedValue(vectorMarker(vector.kind), value))
+            writeVector(vector);
     } else if (type == QMetaType::fromType<Dictionary>()) {
-        writeDictionary(value.value<Dictionary>());
+        if (!writeSharedValue(marker::Dictionary, value))
+            writeDictionary(value.value<Dictionary>());
     } else {
         qWarning("amf: a value of type %s written as null", type.name());
         writeU8(marker::Null);
     }
+}
+
+// Copies of one mixed array, vector or dictionary share their data, so a value that the reader produced from a
+// reference goes out as a reference again (and a value repeated many times inside itself stays small).
+bool Writer::writeSharedValue(quint8 m, const QVariant& value)
+{
+    writeU8(m);
+    if (writeReference(value.constData()))
+        return true;
+    m_held.append(value);
+    return false;
 }
 
 void Writer::writeSharedBytes(const BytesPtr& bytes)
@@ -308,8 +342,6 @@ void Writer::writeList(const ListPtr& list)
 
 void Writer::writeMixedArray(const MixedArray& array)
 {
-    writeU8(marker::Array);
-    countObject();
     writeU29((quint32(array.dense.size()) << 1) | 1);
     for (const auto& [key, value] : array.assoc) {
         if (key.isEmpty())
@@ -432,14 +464,9 @@ bool Writer::writeTraitsReference(const QString& key)
 
 void Writer::writeVector(const Vector& vector)
 {
-    static constexpr quint8 markers[] = {marker::VectorInt, marker::VectorUInt, marker::VectorDouble,
-                                         marker::VectorObject};
-    const int kind = qBound(0, int(vector.kind), 3);
-    writeU8(markers[kind]);
-    countObject();
     writeU29((quint32(vector.items.size()) << 1) | 1);
     writeU8(vector.fixed ? 0x01 : 0x00);
-    if (vector.kind == Vector::Object)
+    if (vectorMarker(vector.kind) == marker::VectorObject)
         writeUtf8(vector.typeName);
     for (const QVariant& item : vector.items) {
         if (vector.kind == Vector::Int)
@@ -455,8 +482,6 @@ void Writer::writeVector(const Vector& vector)
 
 void Writer::writeDictionary(const Dictionary& dictionary)
 {
-    writeU8(marker::Dictionary);
-    countObject();
     writeU29((quint32(dictionary.entries.size()) << 1) | 1);
     writeU8(dictionary.weakKeys ? 0x01 : 0x00);
     for (const auto& [key, value] : dictionary.entries) {

@@ -2,7 +2,8 @@
 
 // The AMF 3 writer: appends values to a byte buffer and keeps the three reference tables, so that a repeated
 // string, a repeated object (the same ObjectPtr, ListPtr or BytesPtr) and repeated traits go out as references, and
-// cycles end in a reference. encode() and encodePacket() use it; externalizable writers
+// cycles end in a reference. Copies of one MixedArray, Vector or Dictionary value (which share their data) are
+// written once and referenced after. encode() and encodePacket() use it; externalizable writers
 // (ClassRegistry::addExternalizable) get it to write the body of their object:
 //
 //   void writeAck(Writer& w, const QObject& msg)
@@ -62,6 +63,7 @@ private:
     void countObject() { ++m_objectCount; }
     void writeCustom(const QVariant& value);
     void writeSharedBytes(const BytesPtr& bytes);
+    bool writeSharedValue(quint8 marker, const QVariant& value);
     void writeString(const QString& text);
     void writeDate(const QDateTime& date);
     void writeXml(quint8 marker, const QString& text);

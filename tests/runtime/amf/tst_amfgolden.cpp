@@ -223,6 +223,14 @@ void TestAmfGolden::writerReusesIdentityAsReferences()
     const QByteArray expected =
         cat({"09 0d 01 0a 0b 01 01 0a 02 0c 03 aa 0c 04", kCollection, "09 01 01 0a 06"});
     QCOMPARE(encode(QVariantList{o, o, b, b, l, l}, m_registry).toHex(' '), expected.toHex(' '));
+    // Copies of one mixed array, vector or dictionary value share their data and go out once.
+    MixedArray mixed;
+    mixed.dense = {1};
+    const QVariant m = QVariant::fromValue(mixed);
+    const QVariant v = vector(Vector::Int, false, {});
+    const QVariant d = QVariant::fromValue(Dictionary{});
+    QCOMPARE(encode(QVariantList{m, m, v, v, d, d}, m_registry).toHex(' '),
+             wire("09 0d 01 09 03 01 04 01 09 02 0d 01 00 0d 04 11 01 00 11 06").toHex(' '));
     // Equal content under another identity is written again, not referenced.
     const QByteArray twice = wire("09 05 01 0c 03 aa 0c 03 aa");
     QCOMPARE(encode(QVariantList{bytes("\xaa"), bytes("\xaa")}, m_registry).toHex(' '), twice.toHex(' '));
