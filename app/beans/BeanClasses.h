@@ -5,6 +5,15 @@
 //
 //   qor::beans::registerClasses();                         // fills runtime::amf::ClassRegistry::global()
 //   qor::beans::aliasOf<qor::beans::CategoryBean>();       // "com.qor.server.beans.CategoryBean"
+//
+// Records travel as runtime::amf::ObjectPtr inside QVariants; lists are runtime::amf::ListPtr of such items:
+//
+//   for (const QVariant& item : catalogue->categories()->items())                // the visible ones
+//       if (auto category = runtime::amf::recordOf<CategoryBean>(item)) ...      // shared, edited in place
+//   runtime::amf::field(item, "name");                                          // records and plain records alike
+//
+// Plain records (news, dealers, colours, questions ...) have no class: they are runtime::amf::GenericObject,
+// read by name with runtime::amf::field(). Copies: AccessoryBean::copy(), ChargeBean::copy().
 
 #include "runtime/amf/ClassRegistry.h"
 

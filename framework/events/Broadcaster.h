@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace velmora::events {
 
@@ -44,17 +45,18 @@ public:
     bool registered() const { return m_registered; }
 
     // A member function of a receiver: the pair (receiver, method) is the listener's identity.
-    template <class Receiver>
-    static void addBroadcastListener(const QString& type, Receiver* receiver, void (Receiver::*method)(const Event&),
+    template <class Receiver, class Owner>
+    static void addBroadcastListener(const QString& type, Receiver* receiver, void (Owner::*method)(const Event&),
                                      bool useCapture = false, int priority = 0, bool weakReference = false)
     {
+        static_assert(std::is_base_of_v<Owner, Receiver> && std::is_base_of_v<QObject, Receiver>);
         Q_UNUSED(weakReference)
         instance().add(
             type, receiver, keyOf(method), [receiver, method](const Event& e) { (receiver->*method)(e); }, useCapture,
             priority);
     }
-    template <class Receiver>
-    static void removeBroadcastListener(const QString& type, Receiver* receiver, void (Receiver::*method)(const Event&),
+    template <class Receiver, class Owner>
+    static void removeBroadcastListener(const QString& type, Receiver* receiver, void (Owner::*method)(const Event&),
                                         bool useCapture = false, int priority = 0, bool weakReference = false)
     {
         Q_UNUSED(priority)
