@@ -6,7 +6,11 @@
 #include "app/beans/BeanClasses.h"
 #include "server/SampleServer.h"
 
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace runtime;
@@ -82,6 +86,7 @@ private slots:
     void goneContextIsNeverCalled();
     void destructionAbortsRepliesInFlight();
     void concurrentCallsSeeTheirOwnAnswers();
+    void secureEndpointChecksCertificates();
 
 private:
     CallRequest request(const QString& operation, const QVariantList& arguments = {}, int timeout = 0) const
@@ -390,6 +395,40 @@ void TestRemotingChannel::concurrentCallsSeeTheirOwnAnswers()
     QTRY_COMPARE(slow->deliveries, 1);
     QCOMPARE(slow->result.toString(), QStringLiteral("A"));
     QCOMPARE(fast->result.toString(), QStringLiteral("B"));
+}
+
+void TestRemotingChannel::secureEndpointChecksCertificates()
+{
+    // A TLS server with a self-signed certificate: the channel speaks TLS to an "https" endpoint and refuses the
+    // certificate instead of ignoring the error.
+    QTemporaryDir dir;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout",
+                   dir.filePath("key.pem"), "-out", dir.filePath("cert.pem")});
+    if (!openssl.waitForStarted() || !openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("openssl is not available to make a test certificate");
+    QFile certFile(dir.filePath("cert.pem"));
+    QFile keyFile(dir.filePath("key.pem"));
+    QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(QSslCertificate(certFile.readAll()));
+    config.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    QSslServer tls;
+    tls.setSslConfiguration(config);
+    QVERIFY(tls.listen(QHostAddress::LocalHost, 0));
+    int handshakesStarted = 0;
+    connect(&tls, &QSslServer::startedEncryptionHandshake, this, [&] { ++handshakesStarted; });
+
+    Channel channel;
+    const auto outcome = send(channel, {QStringLiteral("https://127.0.0.1:%1/QorServer/messagebroker/amf/")
+                                            .arg(tls.serverPort()),
+                                        QStringLiteral("qorService"), QStringLiteral("getAllNews"), {}, 0});
+    QTRY_COMPARE_WITH_TIMEOUT(outcome->deliveries, 1, 10000);
+    QVERIFY(handshakesStarted > 0);
+    QVERIFY(outcome->faulted);
+    QCOMPARE(outcome->fault.kind, Fault::Kind::SecureChannel);
+    QCOMPARE(outcome->fault.faultDetail, QStringLiteral("The server's certificate could not be verified."));
 }
 
 QTEST_MAIN(TestRemotingChannel)
