@@ -249,7 +249,6 @@ MessageBroker::Reply MessageBroker::handleCommand(const QObject* message, QStrin
         QString id = call.clientId;
         if (id.isEmpty() || id == QLatin1String("nil"))
             id = newId();
-        m_clients.insert(id, session);
         return {acknowledgement(message, amf::null(), anonymous({{kDsId, id}})), false};
     }
     case LoginOperation: {

@@ -98,7 +98,6 @@ private:
     QHash<QString, QList<Scripted>> m_scripts;
     QList<ReceivedCall> m_calls;
     QHash<QString, QString> m_sessions; // session id -> logged-in user ("" when none)
-    QHash<QString, QString> m_clients;  // DSId -> session it was given to
     int m_malformed = 0;
     bool m_compact = true;
 };
