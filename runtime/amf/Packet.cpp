@@ -20,7 +20,16 @@ class Amf0Reader {
 public:
     explicit Amf0Reader(Reader& reader) : m_r(reader) {}
 
+    ~Amf0Reader()
+    {
+        if (m_r.hasError())
+            releaseAll(m_created);
+    }
+    Amf0Reader(const Amf0Reader&) = delete;
+    Amf0Reader& operator=(const Amf0Reader&) = delete;
+
     void reset() { m_refs.clear(); }
+    void keep(const QVariant& value) { m_created.append(value); }
     bool readValue(QVariant& out);
 
 private:
@@ -45,10 +54,15 @@ private:
         m_refs.append(Entry{});
         return int(m_refs.size() - 1);
     }
-    void fill(int index, const QVariant& value) { m_refs[index] = Entry{true, value}; }
+    void fill(int index, const QVariant& value)
+    {
+        m_refs[index] = Entry{true, value};
+        keep(value);
+    }
 
     Reader& m_r;
     QList<Entry> m_refs;
+    QVariantList m_created; // every object, list and AMF 3 value made, emptied when the packet fails
 };
 
 bool Amf0Reader::readValue(QVariant& out)
@@ -236,6 +250,7 @@ bool Amf0Reader::readReference(QVariant& out)
     return true;
 }
 
+// An AMF 3 value with fresh tables. What it made stays listed in the AMF 3 reader too, which releases it on failure.
 bool Amf0Reader::readAmf3(QVariant& out)
 {
     m_r.resetTables();

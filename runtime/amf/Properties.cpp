@@ -176,4 +176,27 @@ bool writeField(QObject* object, const QMetaProperty& property, const QVariant& 
     return property.write(object, converted);
 }
 
+void releaseAll(const QVariantList& made)
+{
+    for (const QVariant& value : made) {
+        if (const ListPtr list = listOf(value)) {
+            list->clear();
+            continue;
+        }
+        const ObjectPtr object = objectOf(value);
+        if (!object)
+            continue;
+        if (auto* generic = qobject_cast<GenericObject*>(object.data())) {
+            generic->setFields({});
+            continue;
+        }
+        const QMetaObject* meta = object->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            if (p.isWritable() && qstrcmp(p.name(), "objectName") != 0)
+                p.write(object.data(), QVariant(p.metaType()));
+        }
+    }
+}
+
 } // namespace runtime::amf

@@ -27,5 +27,8 @@ QList<int> wireProperties(const QMetaObject* meta);
 int wireIndex(const QMetaObject* meta, const QString& name);
 QVariant convertForProperty(const QMetaProperty& property, const QVariant& value);
 bool writeField(QObject* object, const QMetaProperty& property, const QVariant& value);
+// Empties the lists and objects given (list content, generic fields, every writable record property), so that a
+// graph that a failed decode leaves behind is freed even where its parts refer to each other.
+void releaseAll(const QVariantList& made);
 
 } // namespace runtime::amf

@@ -50,6 +50,13 @@ Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistr
 {
 }
 
+Reader::~Reader()
+{
+    // A failed decode drops what it built; empty it first, so that objects that refer to each other are freed.
+    if (hasError())
+        releaseAll(m_created);
+}
+
 bool Reader::fail(Error::Kind kind, const QString& detail)
 {
     if (!hasError())
@@ -320,6 +327,8 @@ int Reader::addObject(quint8 m, const QVariant& value, bool ready)
 
 void Reader::fill(const Targets& targets, const QVariant& value)
 {
+    if (objectOf(value) || listOf(value))
+        m_created.append(value);
     for (int slot : targets) {
         m_objects[slot].value = value;
         m_objects[slot].ready = true;

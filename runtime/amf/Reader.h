@@ -36,6 +36,9 @@ namespace runtime::amf {
 class Reader {
 public:
     Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     // --- cursor and errors
     qint64 offset() const { return m_pos; }
@@ -154,6 +157,7 @@ private:
     QList<QString> m_strings;
     QList<ObjectEntry> m_objects;
     QList<Traits> m_traits;
+    QVariantList m_created; // every object and list made, emptied when the decode fails
     QList<Targets> m_externalSlots; // the entries of the externalizable objects being read, innermost last
 };
 

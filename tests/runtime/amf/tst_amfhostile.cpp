@@ -34,9 +34,10 @@ class Probe : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant v MEMBER m_v)
 public:
-    explicit Probe(QObject* parent = nullptr) : QObject(parent) {}
-    ~Probe() override = default;
+    explicit Probe(QObject* parent = nullptr) : QObject(parent) { ++s_live; }
+    ~Probe() override { --s_live; }
     QVariant m_v;
+    static inline int s_live = 0;
 };
 
 } // namespace
@@ -58,6 +59,8 @@ private slots:
     void unknownClassesAreNotInstantiated();
     void u29TakesAtMostFourBytes();
     void outOfRangeDatesAreInvalid();
+    void failedDecodeFreesCycles_data();
+    void failedDecodeFreesCycles();
 };
 
 void TestAmfHostile::truncatedPrefixes_data()
@@ -71,7 +74,7 @@ void TestAmfHostile::truncatedPrefixes_data()
     QTest::newRow("mixed array") << wire("09 03 03 'a' 04 01 01 03");
     QTest::newRow("objects with references") << wire("09 05 01 0a 13 07 'Foo' 03 'a' 04 01 0a 01 04 02");
     QTest::newRow("dynamic object") << wire("0a 0b 01 03 'a' 04 01 03 'b' 06 03 'x' 01");
-    QTest::newRow("record") << wire("0a 13 15 'test.Probe' 03 'v' 09 03 01 0a 00");
+    QTest::newRow("record") << wire("0a 13 15 'test.Probe' 03 'v' 09 03 01 06 00");
     QTest::newRow("collection") << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 09 03 01 04 01");
     QTest::newRow("vectors") << wire("09 07 01 0d 03 00 00 00 00 01 0f 03 00 3f f8 00 00 00 00 00 00 10 03 00 01 03");
     QTest::newRow("dictionary") << wire("11 03 00 04 01 06 03 'a'");
@@ -216,6 +219,32 @@ void TestAmfHostile::outOfRangeDatesAreInvalid()
         QVERIFY(!result.hasError());
         QVERIFY(!result.value.toDateTime().isValid());
     }
+}
+
+void TestAmfHostile::failedDecodeFreesCycles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("packet");
+    const QByteArray selfProbe = wire("0a 13 15 'test.Probe' 03 'v' 09 05 01 0a 00 0a 02");
+    QTest::newRow("record holding itself, then trailing bytes") << selfProbe + wire("01") << false;
+    QTest::newRow("record holding itself, then garbage") << wire("09 05 01") + selfProbe.mid(0, selfProbe.size() - 2)
+                                                                + wire("0a 02 ff")
+                                                         << false;
+    QTest::newRow("packet body after a good one")
+        << wire("00 03 00 00 00 02 00 01 'a' 00 00 ff ff ff ff 11") + selfProbe + wire("00 01 'b' 00 00 ff ff ff ff 04")
+        << true;
+}
+
+void TestAmfHostile::failedDecodeFreesCycles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, packet);
+    QCOMPARE(Probe::s_live, 0);
+    if (packet)
+        QVERIFY(decodePacket(bytes, {}, m_registry).hasError());
+    else
+        QVERIFY(decode(bytes, {}, m_registry).hasError());
+    QCOMPARE(Probe::s_live, 0);
 }
 
 QTEST_GUILESS_MAIN(TestAmfHostile)
