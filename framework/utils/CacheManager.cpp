@@ -1,6 +1,7 @@
 #include "framework/utils/CacheManager.h"
 
 #include "runtime/ui/LayoutItem.h"
+#include "runtime/ui/PictureItem.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
@@ -220,6 +221,8 @@ void CacheManager::decode(const QByteArray& bytes, QObject* context, std::functi
 
 QImage CacheManager::picture(const QQuickItem* element) const
 {
+    if (const auto* item = qobject_cast<const runtime::ui::PictureItem*>(element))
+        return item->image();
     const QString token = m_tokens.value(element);
     return token.isEmpty() ? QImage() : pictureForToken(token);
 }
@@ -233,6 +236,10 @@ void CacheManager::showPicture(QQuickItem* element, const QImage& picture)
         return;
     }
     nextRequest(element);
+    if (auto* item = qobject_cast<runtime::ui::PictureItem*>(element)) {
+        item->setImage(picture);
+        return;
+    }
     ensureProvider(element);
     const QString token = QString::number(++m_tokenSerial);
     {
@@ -249,6 +256,10 @@ void CacheManager::clearPicture(QQuickItem* element)
     if (!element)
         return;
     nextRequest(element);
+    if (auto* item = qobject_cast<runtime::ui::PictureItem*>(element)) {
+        item->setImage({});
+        return;
+    }
     const QString token = m_tokens.take(element);
     if (!token.isEmpty()) {
         QMutexLocker lock(&m_tokenLock);

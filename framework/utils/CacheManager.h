@@ -9,9 +9,9 @@
 //   if (!cache.loadImageFromCache(url, imageItem, QStringLiteral("_News"))) ...  // URL pictures (LazyImage)
 //   cache.clearCache(QStringLiteral("_News"));                                  // the screen is left
 //
-// A picture element is a QML Image of a layout (`Image { objectName: "bitmapImage"; cache: false }`). The cache
-// shows a picture in it through the image provider "image://velmora/…" of the element's engine; picture() reads
-// back what an element shows (for the full-size view and for saving). Decoding runs off the GUI thread and ends
+// A picture element is a QML Image of a layout (`Image { objectName: "bitmapImage"; cache: false }`), shown
+// through the image provider "image://velmora/…" of the element's engine, or a runtime::ui::PictureItem, given
+// the bitmap itself. picture() reads back what an element shows (for the full-size view and for saving). Decoding runs off the GUI thread and ends
 // later on the event loop; when an element is given a newer picture meanwhile, the older result is not shown.
 // A group named null or "" is the group "_Global".
 

@@ -3,6 +3,7 @@
 
 #include "framework/utils/CacheManager.h"
 #include "runtime/ui/LayoutItem.h"
+#include "runtime/ui/PictureItem.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -282,6 +283,18 @@ private slots:
         cache.cancelPending(other);
         QTRY_COMPARE(cache.entryCount("A"), 3);
         QVERIFY(cache.picture(other).isNull());
+    }
+
+    void pictureItemElements()
+    {
+        runtime::ui::PictureItem item;
+        cache.loadFromCache(pngBytes(Qt::darkGreen), &item, "A");
+        QTRY_COMPARE(colorAt(item.image()), QColor(Qt::darkGreen));
+        QCOMPARE(colorAt(cache.picture(&item)), QColor(Qt::darkGreen));
+        cache.loadClassFromCache(EmbeddedPicture(QStringLiteral(":/assets/arrow.png")), &item, "A");
+        QCOMPARE(item.image().size(), QSize(24, 40));
+        cache.clearPicture(&item);
+        QVERIFY(item.image().isNull());
     }
 
     void elementGoneBeforeTheDecodeEnds()
