@@ -165,12 +165,11 @@ bool writeField(QObject* object, const QMetaProperty& property, const QVariant& 
     if (!object || !property.isWritable())
         return false;
     const QVariant converted = convertForProperty(property, value);
-    if (property.metaType().id() == QMetaType::QString) {
+    if (property.metaType().id() == QMetaType::QString && converted.toString().isEmpty()) {
         // QString compares null and "" equal, so a MEMBER property (or a setter that skips equal values) would keep
         // a null text when given "" (and the other way round); a different text first makes the change stick.
         const QString now = property.read(object).toString();
-        const QString next = converted.toString();
-        if (now.isEmpty() && next.isEmpty() && now.isNull() != next.isNull())
+        if (now.isEmpty() && now.isNull() != converted.toString().isNull())
             property.write(object, QVariant(QStringLiteral(" ")));
     }
     return property.write(object, converted);

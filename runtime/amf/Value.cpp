@@ -40,6 +40,13 @@ void GenericObject::set(const QString& name, const QVariant& value)
 
 void GenericObject::setFields(QList<QPair<QString, QVariant>> fields)
 {
+    constexpr qsizetype smallObject = 16; // below this, looking for repeated names is cheaper without a hash
+    if (fields.size() <= smallObject) {
+        m_fields.clear();
+        for (auto& f : fields)
+            set(f.first, std::move(f.second));
+        return;
+    }
     QHash<QString, qsizetype> places;
     places.reserve(fields.size());
     QList<QPair<QString, QVariant>> unique;
