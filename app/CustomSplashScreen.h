@@ -1,0 +1,38 @@
+#pragma once
+
+// The splash picture shown while the app starts: a landscape picture and a tall phone picture, scaled with
+// letterbox (the whole picture visible, proportions kept) on black. The tall one serves portrait windows.
+//
+//   qor::CustomSplashScreen splash(window.contentItem());   // covers the window until hide()
+//   ... start the app ...
+//   splash.hide();
+
+#include "runtime/ui/PictureItem.h"
+
+namespace qor {
+
+class CustomSplashScreen : public runtime::ui::PictureItem {
+    Q_OBJECT
+public:
+    static inline const QString kLandscapePicture = QStringLiteral("qrc:/assets/splashscreenqorlandscape.png");
+    static inline const QString kTallPicture = QStringLiteral("qrc:/assets/Default_568h.png");
+
+    explicit CustomSplashScreen(QQuickItem* parent = nullptr);
+    ~CustomSplashScreen() override;
+
+    // The picture for a window of this size: the landscape picture when wider than tall, else the tall one.
+    static QUrl pictureFor(QSizeF size);
+    void hide();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    Q_DISABLE_COPY(CustomSplashScreen)
+    void fitParent();
+
+    QMetaObject::Connection m_widthConnection;
+    QMetaObject::Connection m_heightConnection;
+};
+
+} // namespace qor

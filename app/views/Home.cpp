@@ -1,0 +1,134 @@
+#include "app/views/Home.h"
+
+#include "app/model/AssetsModel.h"
+#include "app/model/DataModel.h"
+#include "framework/components/ImageButton.h"
+#include "framework/utils/EmbeddedPicture.h"
+#include "framework/views/ApplicationManager.h"
+
+namespace qor::views {
+
+namespace {
+
+using runtime::ui::ViewClass;
+using runtime::ui::ViewTransition;
+using velmora::components::ImageButton;
+using velmora::utils::EmbeddedPicture;
+
+const QString kAccountView = QStringLiteral("AccountView");
+const QString kInformation = QStringLiteral("Information");
+
+EmbeddedPicture modulePicture(const QString& folder, const QString& name)
+{
+    return EmbeddedPicture(QStringLiteral(":/assets/%1/%2.png").arg(folder, name));
+}
+
+} // namespace
+
+const QList<Home::Module>& Home::modules()
+{
+    static const QList<Module> list = {
+        {QStringLiteral("showroom"), QStringLiteral("Showroom"), QStringLiteral("Showroom"),
+         QStringLiteral("showroomSelected"), QStringLiteral("CategorieList")},
+        {QStringLiteral("maintenance"), QStringLiteral("Maintenance"), QStringLiteral("Maintenance"),
+         QStringLiteral("maintenanceSelected"), QStringLiteral("Maintenance")},
+        {QStringLiteral("assistance"), QStringLiteral("Assistance"), QStringLiteral("Assistance"),
+         QStringLiteral("assistanceSelected"), QStringLiteral("Assistance")},
+        {QStringLiteral("usedVehicles"), QStringLiteral("Used Vehicles"), QStringLiteral("usedVehicle"),
+         QStringLiteral("usedVehicleSelected"), QStringLiteral("UsedVehicles")},
+        {QStringLiteral("mechanic"), QStringLiteral("Inspection Fee"), QStringLiteral("Mechanic"),
+         QStringLiteral("mechanicSelected"), QStringLiteral("Mechanique")},
+        {QStringLiteral("rent"), QStringLiteral("Rent a Car"), QStringLiteral("RentACar"),
+         QStringLiteral("rentACarSelected"), QStringLiteral("RentACar")},
+        {QStringLiteral("dealers"), QStringLiteral("Dealers"), QStringLiteral("Dealers"),
+         QStringLiteral("dealersSelected"), QStringLiteral("Dealerships")},
+        {QStringLiteral("news"), QStringLiteral("News"), QStringLiteral("News"), QStringLiteral("newsSelected"),
+         QStringLiteral("News")},
+        {QStringLiteral("account"), QStringLiteral("My Account"), QStringLiteral("Account"),
+         QStringLiteral("accountSelected"), QStringLiteral("Settings")},
+    };
+    return list;
+}
+
+bool Home::needsCustomer(const QString& screenClass)
+{
+    return screenClass == QLatin1String("Settings") || screenClass == QLatin1String("Maintenance");
+}
+
+Home::Home(QQuickItem* parent) : AbstractView(parent)
+{
+    setActionBarVisible(false);
+}
+
+Home::~Home() = default;
+
+void Home::layoutReady()
+{
+    AbstractView::layoutReady();
+    if (auto* group = child(QStringLiteral("group")))
+        group->setVisible(true);
+    if (auto* tiles = child(QStringLiteral("tileLayout")))
+        addButtons(tiles);
+    updateBanner();
+}
+
+void Home::addButtons(QQuickItem* tiles)
+{
+    for (const Module& module : modules()) {
+        auto* button = new ImageButton(tiles);
+        button->setObjectName(module.button);
+        button->setLabel(module.label);
+        button->setStyle(QStringLiteral("upImage"), QVariant::fromValue(modulePicture(QStringLiteral("icons"),
+                                                                                      module.picture)));
+        button->setStyle(QStringLiteral("downImage"),
+                         QVariant::fromValue(modulePicture(QStringLiteral("selectedicon"), module.pressed)));
+        const QString target = module.target;
+        connect(button, &ImageButton::clicked, this, [this, target] { button1_clickHandler(ViewClass::named(target)); });
+    }
+}
+
+void Home::viewActivateHandler()
+{
+    AbstractView::viewActivateHandler();
+    model::DataModel::instance().initializeDataList();
+}
+
+void Home::button1_clickHandler(const ViewClass& viewClass)
+{
+    if (needsCustomer(viewClass.name()) && !model::DataModel::instance().customer()) {
+        pushView(ViewClass::named(kAccountView), QVariant::fromValue(viewClass));
+        return;
+    }
+    pushView(viewClass);
+}
+
+void Home::graphic_clickHandler()
+{
+    pushView(ViewClass::named(kInformation), runtime::amf::wrap(model::DataModel::instance().appStoreInfo()), {},
+             ViewTransition::slide(ViewTransition::Direction::Down, ViewTransition::Mode::Uncover));
+}
+
+void Home::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    AbstractView::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void Home::updatePolish()
+{
+    AbstractView::updatePolish();
+    updateBanner();
+}
+
+void Home::updateBanner()
+{
+    auto* banner = child(QStringLiteral("qorImage"));
+    if (!banner)
+        return;
+    const bool tablet = velmora::views::ApplicationManager::tablet();
+    banner->setProperty("source", model::AssetsModel::banner(tablet).url());
+    banner->setWidth(width());
+}
+
+} // namespace qor::views

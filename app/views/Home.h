@@ -1,0 +1,56 @@
+#pragma once
+
+// The first screen: the firm's banner and nine module buttons. It lives for the whole run. Its first activation
+// starts the catalogue load (DataModel::initializeDataList); returning to it later loads nothing.
+//
+//   setFirstView(ViewClass::of<qor::views::Home>());
+//
+// The account and maintenance buttons need a logged-in customer: without one they push AccountView with the
+// target screen class as data (AccountView opens it after the login). The banner pushes the information screen
+// with the store records, sliding down and uncovering it. The banner is qorTablet on a tablet, else qor, as wide
+// as the screen.
+
+#include "framework/views/AbstractView.h"
+
+#include <QList>
+#include <QString>
+
+namespace qor::views {
+
+class Home : public velmora::views::AbstractView {
+    Q_OBJECT
+public:
+    struct Module {
+        QString button;  // objectName of the button
+        QString label;
+        QString picture; // under assets/icons/
+        QString pressed; // under assets/selectedicon/
+        QString target;  // the screen class pushed
+    };
+    // The nine buttons in the order of the tiles.
+    static const QList<Module>& modules();
+    // Whether the screen class needs a logged-in customer before it opens from here.
+    static bool needsCustomer(const QString& screenClass);
+
+    explicit Home(QQuickItem* parent = nullptr);
+    ~Home() override;
+
+    // A module button was tapped with its screen class.
+    void button1_clickHandler(const runtime::ui::ViewClass& viewClass);
+    // The banner was tapped.
+    Q_INVOKABLE void graphic_clickHandler();
+
+protected:
+    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/Home.ui.qml")); }
+    void layoutReady() override;
+    void viewActivateHandler() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+
+private:
+    Q_DISABLE_COPY(Home)
+    void addButtons(QQuickItem* tiles);
+    void updateBanner();
+};
+
+} // namespace qor::views

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    objectName: "homeRoot"
+
+    Flickable {
+        id: flick
+        objectName: "mainGroup"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+            width: flick.width
+
+            MouseArea {
+                id: graphic
+                objectName: "graphic"
+                width: parent.width
+                height: qorImage.height
+                onClicked: view.graphic_clickHandler()
+
+                Image {
+                    id: qorImage
+                    objectName: "qorImage"
+                    height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            Item {
+                objectName: "group"
+                visible: false
+                width: parent.width
+                height: Math.max(group2.height + 32, flick.height - graphic.height)
+
+                Item {
+                    id: group2
+                    objectName: "group2"
+                    anchors.centerIn: parent
+                    width: tileLayout.width
+                    height: tileLayout.height
+
+                    Grid {
+                        id: tileLayout
+                        objectName: "tileLayout"
+                        columns: view.viewState === "landscape" ? 5 : 3
+                        columnSpacing: 14
+                        rowSpacing: 14
+                    }
+                }
+            }
+        }
+    }
+}

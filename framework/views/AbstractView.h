@@ -1,0 +1,105 @@
+#pragma once
+
+// The base of every screen of the app: a navigator screen with the states "portrait" and "landscape", kept alive
+// while others cover it (destruction policy Never), push and pop forwarded to ApplicationManager, a fade-in of
+// its `mainGroup` at the first activation, an orientation lock at each entry to the stage, and a state hook that
+// keeps the application's background in step.
+//
+//   class Settings : public velmora::views::AbstractView {
+//       Q_OBJECT
+//   public:
+//       explicit Settings(QQuickItem* parent = nullptr);   // setTitle("MY ACCOUNT"), fields
+//       Q_INVOKABLE void logout_clickHandler();
+//   protected:
+//       QUrl layoutUrl() const override { return QUrl("qrc:/app/views/Settings.ui.qml"); }
+//       void layoutReady() override { AbstractView::layoutReady(); ... child("logout") ... }
+//       void creationCompleteHandler() override;   // once, when made
+//       void viewActivateHandler() override;       // once, at the first activation (call the base first)
+//   };
+//   pushView(ViewClass::of<Settings>(), data);     // from another screen
+//
+// The layout's item named "mainGroup" (if any) is the screen's content group. A screen that has left the stack
+// (or is covered) ignores popView and popToFirstView, so a late answer never pops somebody else's screen.
+
+#include "runtime/collections/ObservableList.h"
+#include "runtime/ui/View.h"
+#include "runtime/ui/ViewClass.h"
+#include "runtime/ui/ViewTransition.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QPropertyAnimation;
+
+namespace velmora::views {
+
+class AbstractView : public runtime::ui::View {
+    Q_OBJECT
+    Q_PROPERTY(bool showIndactorOnPush READ showIndactorOnPush WRITE setShowIndactorOnPush)
+public:
+    using CompareLabelFunction = std::function<QString(const QVariant& item)>;
+    static inline const QString kSearchFilterId = QStringLiteral("velmora.views.AbstractView.search");
+    static constexpr int kFadeDuration = 500;
+
+    explicit AbstractView(QQuickItem* parent = nullptr);
+    ~AbstractView() override;
+
+    // ---- navigation ----
+    virtual void pushView(const runtime::ui::ViewClass& viewClass, const QVariant& data = {},
+                          const QVariant& context = {}, const runtime::ui::ViewTransition& transition = {});
+    virtual void popView(const runtime::ui::ViewTransition& transition = {});
+    virtual void popToFirstView();
+
+    bool showIndactorOnPush() const { return m_showIndactorOnPush; }
+    void setShowIndactorOnPush(bool show) { m_showIndactorOnPush = show; }
+
+    // ---- content group ----
+    QQuickItem* mainGroup() const { return m_mainGroup; }
+    void setMainGroup(QQuickItem* group) { m_mainGroup = group; }
+    QPropertyAnimation* fadeEffect() const { return m_fadeEffect; }
+
+    // ---- state hook ----
+    // Hands the state on to the screen (with the device rules) and then to ApplicationManager::changeState.
+    virtual void stateChanged(const QString& oldState, const QString& newState, bool recursive);
+
+    // ---- search filter ----
+    runtime::collections::ListPtr dataProviderSearch() const { return m_dataProviderSearch; }
+    void setDataProviderSearch(const runtime::collections::ListPtr& list) { m_dataProviderSearch = list; }
+    QQuickItem* searchTextInput() const { return m_searchTextInput; }
+    void setSearchTextInput(QQuickItem* input) { m_searchTextInput = input; }
+    void setCompareLabelFunction(CompareLabelFunction function) { m_compareLabelFunction = std::move(function); }
+    // Installs the search filter on dataProviderSearch (once) and applies it again.
+    virtual void refreshDataProvider();
+
+protected:
+    // Once, when the screen has been made.
+    virtual void creationCompleteHandler() {}
+    // Once, at the first activation: the base fades mainGroup in.
+    virtual void viewActivateHandler();
+    // mainGroup is in place after the first activation: the base plays the fade.
+    virtual void mainGroupComplete();
+    // Each time the screen enters the stage: locks landscape on a tablet, portrait otherwise.
+    virtual void addedToStage();
+
+    // The state as the runtime takes it (the screen's viewState).
+    void handOnState(const QString& oldState, const QString& newState, bool recursive);
+
+    void layoutReady() override;
+    void onCreationComplete() override { creationCompleteHandler(); }
+    void onAddedToStage() override { addedToStage(); }
+    void onFirstActivation() override { viewActivateHandler(); }
+    void onOrientationChanged(const QString& oldState, const QString& newState) override;
+
+private:
+    Q_DISABLE_COPY(AbstractView)
+
+    bool m_showIndactorOnPush = false;
+    QPointer<QQuickItem> m_mainGroup;
+    QPropertyAnimation* m_fadeEffect = nullptr;
+    runtime::collections::ListPtr m_dataProviderSearch;
+    QPointer<QQuickItem> m_searchTextInput;
+    CompareLabelFunction m_compareLabelFunction;
+};
+
+} // namespace velmora::views

@@ -1,0 +1,9 @@
+import QtQuick
+
+Item {
+    Rectangle {
+        objectName: "mainGroup"
+        anchors.fill: parent
+        color: "#204060"
+    }
+}
