@@ -84,7 +84,7 @@ void LazyImage::layoutReady()
 
 // ---- loading ----
 
-void LazyImage::loadImage(const QString& url, const QString& group, const QString& folder, QEvent* event)
+quint64 LazyImage::supersede(const QString& url, const QString& group, const QString& folder)
 {
     // The view's current picture; whatever an older call still does is dropped.
     m_url = url;
@@ -92,12 +92,18 @@ void LazyImage::loadImage(const QString& url, const QString& group, const QStrin
     m_folder = folder;
     const quint64 load = ++m_load;
     emit sourceChanged();
+    abortDownload();
+    CacheManager::instance().cancelPending(bitmapImage());
+    setState(Empty); // leaves the failed state: the label hides and taps no longer retry
+    return load;
+}
+
+void LazyImage::loadImage(const QString& url, const QString& group, const QString& folder, QEvent* event)
+{
     if (event)
         event->accept(); // the retry's tap stops here: no row or list under the view sees it
-    abortDownload();
+    const quint64 load = supersede(url, group, folder);
     auto* element = bitmapImage();
-    CacheManager::instance().cancelPending(element);
-    setState(Empty); // leaves the failed state: the label hides and taps no longer retry
 
     if (url.isEmpty()) {
         CacheManager::instance().clearPicture(element);
@@ -115,6 +121,24 @@ void LazyImage::loadImage(const QString& url, const QString& group, const QStrin
     }
     // Level 3: the network.
     getBitmapImageAsUrl();
+}
+
+void LazyImage::loadBytes(const runtime::amf::BytesPtr& bytes, const QString& group)
+{
+    supersede({}, group, {});
+    if (!bytes) {
+        CacheManager::instance().clearPicture(bitmapImage());
+        return;
+    }
+    CacheManager::instance().loadFromCache(bytes, bitmapImage(), group);
+    setState(Showing);
+}
+
+void LazyImage::loadPicture(const velmora::utils::EmbeddedPicture& picture, const QString& group)
+{
+    supersede({}, group, {});
+    CacheManager::instance().loadClassFromCache(picture, bitmapImage(), group);
+    setState(picture.isNull() ? Empty : Showing);
 }
 
 void LazyImage::readPictureFile(quint64 load)

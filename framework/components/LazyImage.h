@@ -7,6 +7,8 @@
 //   auto* image = new LazyImage(child("imageHolder"));    // fills its holder (a maximum width sets its width)
 //   image->setMaxWidth(120);
 //   image->loadImage(news->picture(), QStringLiteral("_News"), QStringLiteral("Qor/News/"));
+//   image->loadBytes(item->icon(), QStringLiteral("_ShowroomItemRenderer"));     // a record's picture bytes
+//   image->loadPicture(AssetsModel::usedCarImage());                             // an embedded picture
 //   CacheManager::picture(image->bitmapImage());           // what it shows, for the full-size view or saving
 //
 // Picture files: the file under DataStorage::fileCache() whose relative path is the folder immediately followed by
@@ -17,6 +19,8 @@
 // nor stored. A newer loadImage replaces the older one: its download is aborted and its late results are dropped.
 // Downloads go through one shared QNetworkAccessManager and are aborted when the view is destroyed.
 
+#include "framework/utils/EmbeddedPicture.h"
+#include "runtime/amf/Value.h"
 #include "runtime/ui/LayoutItem.h"
 
 #include <QColor>
@@ -69,6 +73,12 @@ public:
     // screen calls it): it is accepted, so nothing under the view sees it.
     void loadImage(const QString& url, const QString& group = {}, const QString& folder = {},
                    QEvent* event = nullptr);
+    // Shows picture bytes (a record's icon) or an embedded picture through the group instead of a URL picture:
+    // any URL load still running is dropped, and a failed view leaves its failed state. Rows that show either
+    // kind of picture in one view use these rather than CacheManager on bitmapImage(), so a late download of an
+    // earlier URL never replaces them.
+    void loadBytes(const runtime::amf::BytesPtr& bytes, const QString& group = {});
+    void loadPicture(const velmora::utils::EmbeddedPicture& picture, const QString& group = {});
     // Starts the download of the current URL (the third level of loadImage).
     void getBitmapImageAsUrl();
     // The tap on a failed view: loadImage again with the same URL, group and folder.
@@ -143,6 +153,7 @@ protected:
 private:
     Q_DISABLE_COPY(LazyImage)
     void setState(State state, bool spinnerShown = false);
+    quint64 supersede(const QString& url, const QString& group, const QString& folder);
     void abortDownload();
     void readPictureFile(quint64 load);
     void downloadFinished(QNetworkReply* reply, quint64 load);

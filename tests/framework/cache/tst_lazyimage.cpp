@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
@@ -368,6 +369,40 @@ private slots:
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QVERIFY(!cache.contains(CacheKey::url(slowUrl), kGroup));
         QVERIFY(!QFile::exists(fileOf(slowUrl)));
+    }
+
+    void bytesOrEmbeddedPictureReplaceAURLPicture_data()
+    {
+        QTest::addColumn<bool>("bytes");
+        QTest::newRow("record bytes") << true;
+        QTest::newRow("embedded picture") << false;
+    }
+
+    void bytesOrEmbeddedPictureReplaceAURLPicture()
+    {
+        QFETCH(bool, bytes);
+        // a failed view, then a row recycled onto a slow URL, then onto a record without URL
+        m_view->loadImage(m_server->url("/p/missing.png"), kGroup, kFolder);
+        QTRY_COMPARE(m_view->state(), LazyImage::Failed);
+        m_server->serve("/p/slow.png", png(Qt::red), 200, 300);
+        m_view->loadImage(m_server->url("/p/slow.png"), kGroup, kFolder);
+        QTRY_COMPARE(m_server->hits("/p/slow.png"), 1);
+        if (bytes) {
+            m_view->loadBytes(BytesPtr::create(png(Qt::darkMagenta)), kGroup);
+            QTRY_COMPARE(shownCorner(), QColor(Qt::darkMagenta));
+        } else {
+            QTemporaryFile arrow;
+            QVERIFY(arrow.open());
+            QVERIFY(drawn(Qt::darkMagenta).save(&arrow, "PNG"));
+            arrow.close();
+            m_view->loadPicture(velmora::utils::EmbeddedPicture(arrow.fileName()), kGroup);
+            QCOMPARE(shownCorner(), QColor(Qt::darkMagenta));
+        }
+        QCOMPARE(m_view->state(), LazyImage::Showing);
+        QVERIFY(!m_view->refreshLabel()->isVisible());
+        QTRY_COMPARE(m_server->dropped(), 1);
+        QTest::qWait(400);
+        QCOMPARE(shownCorner(), QColor(Qt::darkMagenta));
     }
 
     void destroyedViewAbortsItsDownload()
