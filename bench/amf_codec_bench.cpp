@@ -25,7 +25,10 @@ class BenchCategory : public QObject {
     Q_PROPERTY(runtime::amf::BytesPtr icon MEMBER m_icon)
     Q_PROPERTY(runtime::amf::ListPtr children MEMBER m_children)
 public:
-    explicit BenchCategory(QObject* parent = nullptr) : QObject(parent) {}
+    explicit BenchCategory(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~BenchCategory() override = default;
     double m_id = std::nan("");
     QString m_name;
@@ -43,7 +46,10 @@ class BenchModel : public QObject {
     Q_PROPERTY(runtime::amf::BytesPtr picture MEMBER m_picture)
     Q_PROPERTY(runtime::amf::ListPtr types MEMBER m_types)
 public:
-    explicit BenchModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit BenchModel(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~BenchModel() override = default;
     double m_id = std::nan("");
     QString m_name;
@@ -64,7 +70,10 @@ class BenchType : public QObject {
     Q_PROPERTY(QVariant fuel MEMBER m_fuel)
     Q_PROPERTY(runtime::amf::ListPtr colors MEMBER m_colors)
 public:
-    explicit BenchType(QObject* parent = nullptr) : QObject(parent) {}
+    explicit BenchType(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~BenchType() override = default;
     double m_id = std::nan("");
     QString m_name;

@@ -1,9 +1,15 @@
 // libFuzzer target of the AMF reader: any bytes are decoded as one AMF 3 value and as an AMF packet; whatever
 // decodes is written again, and what the writer produced must decode without error.
 //
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-//         -DQOR_BUILD_FUZZ=ON -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF
-//   ninja -C build-fuzz amf_reader_fuzz && build-fuzz/fuzz/amf_reader_fuzz -max_total_time=60 fuzz/corpus
+//   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+//       -DQOR_BUILD_FUZZ=ON -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF \
+//       "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+//   ninja -C build-fuzz amf_reader_fuzz
+//   mkdir -p build-fuzz/corpus && cp fuzz/corpus/* build-fuzz/corpus/
+//   build-fuzz/fuzz/amf_reader_fuzz -max_total_time=60 build-fuzz/corpus
+//
+// The CMAKE_CXX_FLAGS instrument the codec library itself (coverage and sanitizers); the fuzz target's own flags
+// only add the fuzzer's main and runtime. Run it on a copy of the corpus: libFuzzer adds files to the folder it gets.
 //
 // The same function runs over fuzz/corpus/ as a normal test (tests/runtime/amf, QOR_FUZZ_AS_TEST).
 
@@ -49,8 +55,8 @@ const void* identityOf(const QVariant& v)
     if (const ListPtr l = listOf(v))
         return l.data();
     const QMetaType t = v.metaType();
-    if (t == QMetaType::fromType<MixedArray>() || t == QMetaType::fromType<Vector>()
-        || t == QMetaType::fromType<Dictionary>())
+    if (t == QMetaType::fromType<MixedArray>() || t == QMetaType::fromType<Vector>() ||
+        t == QMetaType::fromType<Dictionary>())
         return v.constData();
     return nullptr;
 }

@@ -18,7 +18,10 @@ constexpr double kMaxDateMs = 8.64e15;
 // reference table, fresh for each header and body.
 class Amf0Reader {
 public:
-    explicit Amf0Reader(Reader& reader) : m_r(reader) {}
+    explicit Amf0Reader(Reader& reader)
+        : m_r(reader)
+    {
+    }
 
     ~Amf0Reader()
     {
@@ -245,7 +248,8 @@ bool Amf0Reader::readReference(QVariant& out)
     if (index >= m_refs.size())
         return m_r.fail(Error::BadReference, QStringLiteral("AMF 0 reference #%1 of %2").arg(index).arg(m_refs.size()));
     if (!m_refs.at(index).ready)
-        return m_r.fail(Error::BadReference, QStringLiteral("AMF 0 reference #%1 to a value still being read").arg(index));
+        return m_r.fail(Error::BadReference,
+                        QStringLiteral("AMF 0 reference #%1 to a value still being read").arg(index));
     out = m_refs.at(index).value;
     return true;
 }
@@ -267,8 +271,8 @@ bool readHeaders(Reader& reader, Amf0Reader& values, QList<PacketHeader>& header
         quint8 mustUnderstand = 0;
         quint32 length = 0; // -1 or the real length; the value is read either way
         values.reset();
-        if (!reader.readUtf(header.name) || !reader.readU8(mustUnderstand) || !reader.readU32(length)
-            || !values.readValue(header.value))
+        if (!reader.readUtf(header.name) || !reader.readU8(mustUnderstand) || !reader.readU32(length) ||
+            !values.readValue(header.value))
             return false;
         header.mustUnderstand = mustUnderstand != 0;
         headers.append(std::move(header));
@@ -285,8 +289,8 @@ bool readBodies(Reader& reader, Amf0Reader& values, QList<PacketBody>& bodies)
         PacketBody body;
         quint32 length = 0;
         values.reset();
-        if (!reader.readUtf(body.targetUri) || !reader.readUtf(body.responseUri) || !reader.readU32(length)
-            || !values.readValue(body.value))
+        if (!reader.readUtf(body.targetUri) || !reader.readUtf(body.responseUri) || !reader.readU32(length) ||
+            !values.readValue(body.value))
             return false;
         bodies.append(std::move(body));
     }
@@ -360,8 +364,8 @@ PacketResult decodePacket(const QByteArray& bytes, const Limits& limits, const C
     Amf0Reader values(reader);
     PacketResult result;
     Packet& packet = result.packet;
-    if (reader.readU16(packet.version) && readHeaders(reader, values, packet.headers)
-        && readBodies(reader, values, packet.bodies) && !reader.atEnd())
+    if (reader.readU16(packet.version) && readHeaders(reader, values, packet.headers) &&
+        readBodies(reader, values, packet.bodies) && !reader.atEnd())
         reader.fail(Error::Trailing, QStringLiteral("%1 bytes after the last body").arg(reader.remaining()));
     result.error = reader.error();
     if (result.hasError())

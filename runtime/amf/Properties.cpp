@@ -149,8 +149,8 @@ QVariant convertForProperty(const QMetaProperty& property, const QVariant& value
     default:
         break;
     }
-    if (type == QMetaType::fromType<ObjectPtr>() || type == QMetaType::fromType<ListPtr>()
-        || type == QMetaType::fromType<BytesPtr>())
+    if (type == QMetaType::fromType<ObjectPtr>() || type == QMetaType::fromType<ListPtr>() ||
+        type == QMetaType::fromType<BytesPtr>())
         return sameTypeOrDefault(type, value);
     if (value.metaType() == type)
         return value;

@@ -46,7 +46,11 @@ QString markerName(quint8 m)
 } // namespace
 
 Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry)
-    : m_bytes(bytes), m_data(m_bytes.constData()), m_end(m_bytes.size()), m_limits(limits), m_registry(registry)
+    : m_bytes(bytes)
+    , m_data(m_bytes.constData())
+    , m_end(m_bytes.size())
+    , m_limits(limits)
+    , m_registry(registry)
 {
 }
 
@@ -237,37 +241,6 @@ bool Reader::readValue(QVariant& out)
 bool Reader::readMarkedValue(quint8 m, QVariant& out)
 {
     switch (m) {
-    case marker::Undefined:
-        out = QVariant();
-        return true;
-    case marker::Null:
-        out = null();
-        return true;
-    case marker::False:
-    case marker::True:
-        out = QVariant(m == marker::True);
-        return true;
-    case marker::Integer: {
-        qint32 value = 0;
-        if (!readInt29(value))
-            return false;
-        out = QVariant(int(value));
-        return true;
-    }
-    case marker::Double: {
-        double value = 0;
-        if (!readDouble(value))
-            return false;
-        out = QVariant(value);
-        return true;
-    }
-    case marker::String: {
-        QString text;
-        if (!readUtf8(text))
-            return false;
-        out = QVariant(text);
-        return true;
-    }
     case marker::XmlDocument:
     case marker::Xml:
         return readXml(m, out);
@@ -287,9 +260,33 @@ bool Reader::readMarkedValue(quint8 m, QVariant& out)
     case marker::Dictionary:
         return readDictionary(out);
     default:
+        return readScalar(m, out);
+    }
+}
+
+bool Reader::readScalar(quint8 m, QVariant& out)
+{
+    qint32 integer = 0;
+    double number = 0;
+    QString text;
+    bool ok = true;
+    if (m == marker::Undefined)
+        out = QVariant();
+    else if (m == marker::Null)
+        out = null();
+    else if (m == marker::False || m == marker::True)
+        out = QVariant(m == marker::True);
+    else if (m == marker::Integer && (ok = readInt29(integer)))
+        out = QVariant(int(integer));
+    else if (m == marker::Double && (ok = readDouble(number)))
+        out = QVariant(number);
+    else if (m == marker::String && (ok = readUtf8(text)))
+        out = QVariant(text);
+    else if (ok) {
         --m_pos; // report the marker's own offset
         return fail(Error::BadMarker, QStringLiteral("unknown AMF 3 marker 0x%1").arg(m, 2, 16, QLatin1Char('0')));
     }
+    return ok;
 }
 
 // The U29 header of an object-table value; a reference is resolved here and reported through isReference.
@@ -304,17 +301,15 @@ bool Reader::readHeader(quint8 m, quint32& header, QVariant& out, bool& isRefere
 bool Reader::readReference(quint8 m, quint32 index, QVariant& out)
 {
     if (index >= quint32(m_objects.size()))
-        return fail(Error::BadReference,
-                    QStringLiteral("object reference #%1 of %2").arg(index).arg(m_objects.size()));
+        return fail(Error::BadReference, QStringLiteral("object reference #%1 of %2").arg(index).arg(m_objects.size()));
     const ObjectEntry& entry = m_objects.at(index);
     if (entry.marker != m)
-        return fail(Error::BadReference, QStringLiteral("reference #%1 is a %2, not a %3")
-                                             .arg(index)
-                                             .arg(markerName(entry.marker), markerName(m)));
+        return fail(
+            Error::BadReference,
+            QStringLiteral("reference #%1 is a %2, not a %3").arg(index).arg(markerName(entry.marker), markerName(m)));
     if (!entry.ready)
-        return fail(Error::BadReference, QStringLiteral("reference #%1 to a %2 still being read")
-                                             .arg(index)
-                                             .arg(markerName(m)));
+        return fail(Error::BadReference,
+                    QStringLiteral("reference #%1 to a %2 still being read").arg(index).arg(markerName(m)));
     out = entry.value;
     return true;
 }
@@ -656,8 +651,8 @@ bool Reader::readVector(quint8 m, QVariant& out)
         return false;
     const int slot = addObject(m, {}, false);
     Vector vector;
-    vector.kind = m == marker::VectorInt    ? Vector::Int
-                  : m == marker::VectorUInt ? Vector::UInt
+    vector.kind = m == marker::VectorInt      ? Vector::Int
+                  : m == marker::VectorUInt   ? Vector::UInt
                   : m == marker::VectorDouble ? Vector::Double
                                               : Vector::Object;
     vector.fixed = fixed != 0;

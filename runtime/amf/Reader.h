@@ -79,16 +79,20 @@ public:
     void resetTables();
 
     // --- limits, for readers that build large things themselves
-    bool enter();            // one level deeper (false over maxDepth); pair with leave()
+    bool enter(); // one level deeper (false over maxDepth); pair with leave()
     void leave() { --m_depth; }
-    bool chargeElements(qint64 count); // false over maxElements
+    bool chargeElements(qint64 count);   // false over maxElements
     bool chargeAllocation(qint64 bytes); // false over maxAllocation
-    bool need(qint64 n); // false (Truncated) when fewer than n bytes are left
+    bool need(qint64 n);                 // false (Truncated) when fewer than n bytes are left
 
     // One level of nesting for the scope of a container read: `Reader::Nesting level(r); if (!level) return false;`
     class Nesting {
     public:
-        explicit Nesting(Reader& reader) : m_reader(reader), m_entered(reader.enter()) {}
+        explicit Nesting(Reader& reader)
+            : m_reader(reader)
+            , m_entered(reader.enter())
+        {
+        }
         ~Nesting()
         {
             if (m_entered)
@@ -120,6 +124,7 @@ private:
     using Targets = QList<int>; // object-table entries that a value being read fills
 
     bool readMarkedValue(quint8 marker, QVariant& out);
+    bool readScalar(quint8 marker, QVariant& out);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
     bool readReference(quint8 marker, quint32 index, QVariant& out);
     int addObject(quint8 marker, const QVariant& value, bool ready);
@@ -157,7 +162,7 @@ private:
     QList<QString> m_strings;
     QList<ObjectEntry> m_objects;
     QList<Traits> m_traits;
-    QVariantList m_created; // every object and list made, emptied when the decode fails
+    QVariantList m_created;         // every object and list made, emptied when the decode fails
     QList<Targets> m_externalSlots; // the entries of the externalizable objects being read, innermost last
 };
 

@@ -61,7 +61,10 @@ QString traitsKey(const QString& kind, const QString& alias, const QStringList& 
 
 } // namespace
 
-Writer::Writer(const ClassRegistry& registry) : m_registry(registry) {}
+Writer::Writer(const ClassRegistry& registry)
+    : m_registry(registry)
+{
+}
 
 void Writer::writeU8(quint8 value)
 {

@@ -58,7 +58,10 @@ QString pictureKind(const QByteArray& b)
 
 class Printer {
 public:
-    explicit Printer(QTextStream& out) : m_out(out) {}
+    explicit Printer(QTextStream& out)
+        : m_out(out)
+    {
+    }
 
     // Writes `v` from the current position of the line, nested lines indented by `depth` levels.
     void value(const QVariant& v, int depth);

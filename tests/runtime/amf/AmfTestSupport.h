@@ -76,7 +76,8 @@ inline QString Describer::value(const QVariant& v)
         return std::isnan(d) ? QStringLiteral("double:nan") : QStringLiteral("double:%1").arg(d, 0, 'g', 17);
     }
     case QMetaType::QString:
-        return v.toString().isNull() ? QStringLiteral("nullstring") : QLatin1Char('"') + v.toString() + QLatin1Char('"');
+        return v.toString().isNull() ? QStringLiteral("nullstring")
+                                     : QLatin1Char('"') + v.toString() + QLatin1Char('"');
     case QMetaType::QDateTime:
         return v.toDateTime().isValid() ? QStringLiteral("date:%1").arg(v.toDateTime().toMSecsSinceEpoch())
                                         : QStringLiteral("date:invalid");
@@ -116,9 +117,10 @@ inline QString Describer::value(const QVariant& v)
     if (t == QMetaType::fromType<Vector>()) {
         const Vector x = v.value<Vector>();
         static const char* kinds[] = {"int", "uint", "double", "object"};
-        return QStringLiteral("vector<%1%2%3>[").arg(QLatin1String(kinds[x.kind]), x.fixed ? QStringLiteral(",fixed") : QString(),
-                                                      x.typeName.isEmpty() ? QString() : QLatin1Char(',') + x.typeName)
-               + items(x.items) + QLatin1Char(']');
+        return QStringLiteral("vector<%1%2%3>[")
+                   .arg(QLatin1String(kinds[x.kind]), x.fixed ? QStringLiteral(",fixed") : QString(),
+                        x.typeName.isEmpty() ? QString() : QLatin1Char(',') + x.typeName) +
+               items(x.items) + QLatin1Char(']');
     }
     if (t == QMetaType::fromType<Dictionary>()) {
         const Dictionary d = v.value<Dictionary>();
@@ -149,7 +151,8 @@ inline QString Describer::object(const ObjectPtr& o)
         head = QLatin1String(meta->className());
         for (int i = 1; i < meta->propertyCount(); ++i) {
             if (meta->property(i).isStored())
-                parts.append(QLatin1String(meta->property(i).name()) + QLatin1Char(':') + value(meta->property(i).read(o.data())));
+                parts.append(QLatin1String(meta->property(i).name()) + QLatin1Char(':') +
+                             value(meta->property(i).read(o.data())));
         }
     }
     m_open.remove(o.data());

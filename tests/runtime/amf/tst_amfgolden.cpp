@@ -48,7 +48,9 @@ class TestAmfGolden : public QObject {
 private:
     ClassRegistry m_registry; // empty: every alias stays a generic object
 
-    void addRows();
+    void scalarRows();
+    void containerRows();
+    void referenceRows();
 
 private slots:
     void golden_data();
@@ -70,13 +72,22 @@ void TestAmfGolden::golden_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("decoded"); // the description of what decoding gives, when not the value's own
     QTest::addColumn<int>("direction");
-    addRows();
+    scalarRows();
+    containerRows();
+    referenceRows();
 }
 
-void TestAmfGolden::addRows()
+namespace {
+
+void row(const char* name, const QByteArray& b, const QVariant& v, Direction d = Both, const QString& decoded = {})
 {
-    auto row = [](const char* name, const QByteArray& b, const QVariant& v, Direction d = Both,
-                  const QString& decoded = {}) { QTest::newRow(name) << b << v << decoded << int(d); };
+    QTest::newRow(name) << b << v << decoded << int(d);
+}
+
+} // namespace
+
+void TestAmfGolden::scalarRows()
+{
     row("undefined", wire("00"), QVariant());
     row("null", wire("01"), null());
     row("false", wire("02"), QVariant(false));
@@ -102,6 +113,10 @@ void TestAmfGolden::addRows()
     row("byte array of 3", wire("0c 07 01 02 03"), bytes(QByteArray("\x01\x02\x03")));
     row("empty byte array", wire("0c 01"), bytes(QByteArray()));
     row("plain QByteArray", wire("0c 05 aa bb"), QVariant(QByteArray("\xaa\xbb")), EncodeOnly, "bytes:aabb");
+}
+
+void TestAmfGolden::containerRows()
+{
     row("empty dense array", wire("09 01 01"), QVariant(QVariantList()), Both, "[]");
     row("dense array", wire("09 05 01 04 01 04 02"), QVariant(QVariantList{1, 2}), Both, "[int:1,int:2]");
     row("string list", wire("09 03 01 06 03 'a'"), QVariant(QStringList{"a"}), EncodeOnly, "[\"a\"]");
@@ -129,8 +144,11 @@ void TestAmfGolden::addRows()
     row("dictionary", wire("11 03 00 04 01 06 03 'a'"), QVariant::fromValue(dictionary));
     dictionary.weakKeys = true;
     row("weak dictionary", wire("11 03 01 04 01 06 03 'a'"), QVariant::fromValue(dictionary));
+}
 
-    // Reference tables. The array is object #0 of its own table.
+// The three reference tables. The array is object #0 of its own table.
+void TestAmfGolden::referenceRows()
+{
     row("string reference", wire("09 09 01 06 05 'ab' 06 00 06 01 06 01"), QVariant(QVariantList{"ab", "ab", "", ""}),
         Both, "[\"ab\",\"ab\",\"\",\"\"]");
     row("class and member names share the string table", wire("09 03 01 0a 13 07 'Foo' 03 'a' 06 00"),
@@ -220,8 +238,7 @@ void TestAmfGolden::writerReusesIdentityAsReferences()
     const QVariant o = generic({}, {});
     const QVariant b = bytes("\xaa");
     const QVariant l = list({});
-    const QByteArray expected =
-        cat({"09 0d 01 0a 0b 01 01 0a 02 0c 03 aa 0c 04", kCollection, "09 01 01 0a 06"});
+    const QByteArray expected = cat({"09 0d 01 0a 0b 01 01 0a 02 0c 03 aa 0c 04", kCollection, "09 01 01 0a 06"});
     QCOMPARE(encode(QVariantList{o, o, b, b, l, l}, m_registry).toHex(' '), expected.toHex(' '));
     // Copies of one mixed array, vector or dictionary value share their data and go out once.
     MixedArray mixed;

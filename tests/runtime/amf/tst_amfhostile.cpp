@@ -34,7 +34,11 @@ class Probe : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant v MEMBER m_v)
 public:
-    explicit Probe(QObject* parent = nullptr) : QObject(parent) { ++s_live; }
+    explicit Probe(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+        ++s_live;
+    }
     ~Probe() override { --s_live; }
     QVariant m_v;
     static inline int s_live = 0;
@@ -85,7 +89,7 @@ void TestAmfHostile::truncatedPrefixes_data()
     mixed.dense = {QVariant::fromValue(Xml{QStringLiteral("<x/>")})};
     const QVariant shared = bytes("\x01\x02");
     const QVariant graph = QVariantList{list({1, 2.5, QStringLiteral("s")}), generic("T", {{"a", shared}}), shared,
-                                        QVariant::fromValue(mixed), generic({}, {{"b", true}}), 1 << 20};
+                                        QVariant::fromValue(mixed),          generic({}, {{"b", true}}),    1 << 20};
     QTest::newRow("writer graph") << encode(graph, m_registry);
 }
 
@@ -158,13 +162,14 @@ void TestAmfHostile::limitsAtAndOver_data()
     const qint64 element = Limits::elementCost;
     QTest::newRow("depth at limit") << repeat("09 03 01", 4, "01") << makeLimits(4, big, big) << true;
     QTest::newRow("depth over limit") << repeat("09 03 01", 5, "01") << makeLimits(4, big, big) << false;
-    QTest::newRow("object depth at limit") << repeat("0a 0b 01 03 'a'", 3, "01") + repeat("01", 3, "")
-                                           << makeLimits(3, big, big) << true;
-    QTest::newRow("object depth over limit") << repeat("0a 0b 01 03 'a'", 4, "01") + repeat("01", 4, "")
-                                             << makeLimits(3, big, big) << false;
+    QTest::newRow("object depth at limit")
+        << repeat("0a 0b 01 03 'a'", 3, "01") + repeat("01", 3, "") << makeLimits(3, big, big) << true;
+    QTest::newRow("object depth over limit")
+        << repeat("0a 0b 01 03 'a'", 4, "01") + repeat("01", 4, "") << makeLimits(3, big, big) << false;
     QTest::newRow("elements at limit") << wire("09 07 01 01 01 01") << makeLimits(8, 3, big) << true;
     QTest::newRow("elements over limit") << wire("09 09 01 01 01 01 01") << makeLimits(8, 3, big) << false;
-    QTest::newRow("nested elements over limit") << wire("09 05 01 09 03 01 01 09 03 01 01") << makeLimits(8, 3, big) << false;
+    QTest::newRow("nested elements over limit")
+        << wire("09 05 01 09 03 01 01 09 03 01 01") << makeLimits(8, 3, big) << false;
     QTest::newRow("members at limit") << wire("0a 0b 01 03 'a' 01 03 'b' 01 01") << makeLimits(8, 2, big) << true;
     QTest::newRow("members over limit") << wire("0a 0b 01 03 'a' 01 03 'b' 01 03 'c' 01 01") << makeLimits(8, 2, big)
                                         << false;
@@ -173,9 +178,10 @@ void TestAmfHostile::limitsAtAndOver_data()
     QTest::newRow("string at limit") << wire("06 05 'ab'") << makeLimits(8, big, 4) << true;
     QTest::newRow("string over limit") << wire("06 07 'abc'") << makeLimits(8, big, 4) << false;
     QTest::newRow("element storage at limit") << wire("09 05 01 01 01") << makeLimits(8, big, 2 * element) << true;
-    QTest::newRow("element storage over limit") << wire("09 07 01 01 01 01") << makeLimits(8, big, 2 * element) << false;
-    QTest::newRow("allocation adds up") << wire("09 05 01 0c 05 00 00 0c 05 00 00") << makeLimits(8, big, 2 * element + 3)
-                                        << false;
+    QTest::newRow("element storage over limit")
+        << wire("09 07 01 01 01 01") << makeLimits(8, big, 2 * element) << false;
+    QTest::newRow("allocation adds up") << wire("09 05 01 0c 05 00 00 0c 05 00 00")
+                                        << makeLimits(8, big, 2 * element + 3) << false;
 }
 
 void TestAmfHostile::limitsAtAndOver()
@@ -227,9 +233,8 @@ void TestAmfHostile::failedDecodeFreesCycles_data()
     QTest::addColumn<bool>("packet");
     const QByteArray selfProbe = wire("0a 13 15 'test.Probe' 03 'v' 09 05 01 0a 00 0a 02");
     QTest::newRow("record holding itself, then trailing bytes") << selfProbe + wire("01") << false;
-    QTest::newRow("record holding itself, then garbage") << wire("09 05 01") + selfProbe.mid(0, selfProbe.size() - 2)
-                                                                + wire("0a 02 ff")
-                                                         << false;
+    QTest::newRow("record holding itself, then garbage")
+        << wire("09 05 01") + selfProbe.mid(0, selfProbe.size() - 2) + wire("0a 02 ff") << false;
     QTest::newRow("packet body after a good one")
         << wire("00 03 00 00 00 02 00 01 'a' 00 00 ff ff ff ff 11") + selfProbe + wire("00 01 'b' 00 00 ff ff ff ff 04")
         << true;

@@ -16,7 +16,10 @@ class Probe : public QObject {
     Q_PROPERTY(int n MEMBER m_n)
     Q_PROPERTY(QString s MEMBER m_s)
 public:
-    explicit Probe(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Probe(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~Probe() override = default;
     int m_n = 0;
     QString m_s;
@@ -32,7 +35,8 @@ QString describe(const Packet& p)
 {
     QStringList parts{QString::number(p.version)};
     for (const PacketHeader& h : p.headers)
-        parts.append(QStringLiteral("header %1%2=%3").arg(h.name, h.mustUnderstand ? "!" : "", amftest::describe(h.value)));
+        parts.append(
+            QStringLiteral("header %1%2=%3").arg(h.name, h.mustUnderstand ? "!" : "", amftest::describe(h.value)));
     for (const PacketBody& b : p.bodies)
         parts.append(QStringLiteral("body %1 %2=%3").arg(b.targetUri, b.responseUri, amftest::describe(b.value)));
     return parts.join(QStringLiteral("; "));

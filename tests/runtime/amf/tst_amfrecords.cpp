@@ -23,7 +23,10 @@ class SmallRecord : public QObject {
     Q_PROPERTY(QString fixed READ fixed)
     Q_PROPERTY(double price MEMBER m_price)
 public:
-    explicit SmallRecord(QObject* parent = nullptr) : QObject(parent) {}
+    explicit SmallRecord(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~SmallRecord() override = default;
     QString label() const { return m_name + QStringLiteral("!"); }
     QString fixed() const { return QStringLiteral("fixed"); }
@@ -46,7 +49,10 @@ class FullRecord : public QObject {
     Q_PROPERTY(QVariant v MEMBER m_v)
     Q_PROPERTY(QDateTime t MEMBER m_t)
 public:
-    explicit FullRecord(QObject* parent = nullptr) : QObject(parent) {}
+    explicit FullRecord(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~FullRecord() override = default;
 
     int m_i = 42;
@@ -148,7 +154,8 @@ void TestAmfRecords::recordIsWrittenWithSealedTraits()
     QCOMPARE(encode(wrap(ObjectPtr(r)), m_registry).toHex(' '), expected.toHex(' '));
     // A null name goes out as null, an unset price as NaN.
     auto blank = make<SmallRecord>();
-    const QByteArray nulls = wire("0a 33 15 'test.Small' 05 'id' 09 'name' 0b 'price' 04 00 01 05 7f f8 00 00 00 00 00 00");
+    const QByteArray nulls =
+        wire("0a 33 15 'test.Small' 05 'id' 09 'name' 0b 'price' 04 00 01 05 7f f8 00 00 00 00 00 00");
     QCOMPARE(encode(wrap(ObjectPtr(blank)), m_registry).toHex(' '), nulls.toHex(' '));
 }
 
@@ -188,8 +195,8 @@ void TestAmfRecords::conversions_data()
         QTest::newRow(name) << QByteArray(member) << wire(value) << QString::fromUtf8(expected);
     };
     row("int from int", "i", "04 05", "int:5");
-    row("int from double, toward zero", "i", "05 40 0f 33 33 33 33 33 33", "int:3");                  // 3.9
-    row("int from negative double, toward zero", "i", "05 c0 0f 33 33 33 33 33 33", "int:-3");        // -3.9
+    row("int from double, toward zero", "i", "05 40 0f 33 33 33 33 33 33", "int:3");           // 3.9
+    row("int from negative double, toward zero", "i", "05 c0 0f 33 33 33 33 33 33", "int:-3"); // -3.9
     row("int from 2^31 wraps", "i", "05 41 e0 00 00 00 00 00 00", "int:-2147483648");
     row("int from 2^32 + 5 wraps", "i", "05 41 f0 00 00 00 50 00 00", "int:5");
     row("int from NaN", "i", "05 7f f8 00 00 00 00 00 00", "int:0");
@@ -224,7 +231,8 @@ void TestAmfRecords::conversions()
 void TestAmfRecords::membersWithoutPropertyAreDropped()
 {
     // Sealed "zz" (no property) and "fixed" (read-only), dynamic "i" (a property) and "extra" (none).
-    const QByteArray in = wire("0a 2b 15 'test.Small' 05 'zz' 0b 'fixed' 04 01 04 02 05 'id' 04 03 0b 'extra' 04 04 01");
+    const QByteArray in =
+        wire("0a 2b 15 'test.Small' 05 'zz' 0b 'fixed' 04 01 04 02 05 'id' 04 03 0b 'extra' 04 04 01");
     const DecodeResult result = decode(in, {}, m_registry);
     QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
     QCOMPARE(result.consumed, in.size());
@@ -303,8 +311,7 @@ void TestAmfRecords::externalizableHook()
     QVERIFY(body);
     QCOMPARE(objectOf(body->source().at(0)), ext);
     // Written back, the body's list is an ArrayCollection.
-    const QByteArray out =
-        wire("0a 07 11 'test.Ext' 01 0a 07 43 'flex.messaging.io.ArrayCollection' 09 03 01 0a 00");
+    const QByteArray out = wire("0a 07 11 'test.Ext' 01 0a 07 43 'flex.messaging.io.ArrayCollection' 09 03 01 0a 00");
     QCOMPARE(encode(result.value, m_registry).toHex(' '), out.toHex(' '));
     body->clear();
     // The traits of a second one are a reference.
@@ -321,8 +328,8 @@ void TestAmfRecords::externalizableFailures_data()
     QTest::newRow("unknown externalizable class") << wire("0a 07 0b 'x.Ext' 00") << int(Error::BadExternal);
     QTest::newRow("reader fails") << wire("0a 07 11 'test.Ext' 80") << int(Error::BadExternal);
     QTest::newRow("body truncated") << wire("0a 07 11 'test.Ext' 01") << int(Error::Truncated);
-    QTest::newRow("collection of a string") << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 06 03 'x'")
-                                            << int(Error::BadExternal);
+    QTest::newRow("collection of a string")
+        << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 06 03 'x'") << int(Error::BadExternal);
     QTest::newRow("collection of a mixed array")
         << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 09 01 03 'a' 01 01") << int(Error::BadExternal);
 }
