@@ -11,7 +11,7 @@
 // The CMAKE_CXX_FLAGS instrument the codec library itself (coverage and sanitizers); the fuzz target's own flags
 // only add the fuzzer's main and runtime. Run it on a copy of the corpus: libFuzzer adds files to the folder it gets.
 //
-// The same function runs over fuzz/corpus/ as a normal test (tests/runtime/amf, QOR_FUZZ_AS_TEST).
+// The same function runs over fuzz/corpus/ as a normal test: tests/runtime/amf/tst_amffuzzcorpus.cpp.
 
 #include "runtime/amf/Codec.h"
 
