@@ -21,7 +21,8 @@
 //
 // Every read returns false once an error is recorded (the first error wins and later reads do nothing), so a
 // failed read can simply be passed up. Reads never throw, never assert on input and never read past the end.
-// Multi-byte numbers are big-endian, as everywhere in AMF.
+// Multi-byte numbers are big-endian, as everywhere in AMF. A reader destroyed after an error empties every object
+// and list it made (those an external reader bound or returned included), so a half-read graph with cycles is freed.
 
 #include "runtime/amf/Codec.h"
 
