@@ -9,7 +9,7 @@
 //   image->loadImage(news->picture(), QStringLiteral("_News"), QStringLiteral("Qor/News/"));
 //   image->loadBytes(item->icon(), QStringLiteral("_ShowroomItemRenderer"));     // a record's picture bytes
 //   image->loadPicture(AssetsModel::usedCarImage());                             // an embedded picture
-//   CacheManager::picture(image->bitmapImage());           // what it shows, for the full-size view or saving
+//   image->picture();                                      // what it shows, for the full-size view or saving
 //
 // Picture files: the file under DataStorage::fileCache() whose relative path is the folder immediately followed by
 // the picture's whole URL text ("Qor/News/" + "http://host:8080/p/a.png"), holding one AMF 3 byte array with the
