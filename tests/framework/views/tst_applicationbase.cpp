@@ -8,6 +8,7 @@
 #include "framework/views/AbstractView.h"
 #include "framework/views/ApplicationManager.h"
 #include "framework/views/FullSizePicture.h"
+#include "runtime/ui/LayoutItem.h"
 #include "runtime/ui/OneShotTimer.h"
 #include "runtime/ui/PictureItem.h"
 #include "runtime/ui/ViewNavigator.h"
@@ -16,10 +17,12 @@
 
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QQmlComponent>
 #include <QTest>
 
 using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::ScreenHarness;
+using runtime::device::DeviceFacts;
 using runtime::ui::ManualOneShotTimer;
 using runtime::ui::ViewClass;
 using velmora::components::ApplicationMenu;
@@ -27,6 +30,8 @@ using velmora::components::PopUpForm;
 using velmora::views::AbstractView;
 using velmora::views::ApplicationManager;
 using velmora::views::FullSizePicture;
+
+Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
 
 namespace {
 
@@ -239,6 +244,44 @@ private slots:
         QVERIFY(!skin->isBusyIndicatorVisible());
         QVERIFY(!skin->isMenuOpen());
         QCOMPARE(h->navigator()->length(), 1);
+    }
+
+    void hideKeyboard_data()
+    {
+        QTest::addColumn<DeviceFacts>("facts");
+        QTest::addColumn<QString>("focus"); // "text", "button", "none"
+        QTest::addColumn<bool>("flagAfter");
+        QTest::addColumn<int>("hideRequests");
+        QTest::addColumn<bool>("focusKept");
+        const auto ios = DeviceFactsScope::iphone("7.0", 640, 1136, 326);
+        const auto android = DeviceFactsScope::android(720, 1280, 320);
+        QTest::newRow("iOS, typing: nothing happens") << ios << "text" << true << 0 << true;
+        QTest::newRow("iOS, on a button: flag cleared, focus kept") << ios << "button" << false << 0 << true;
+        QTest::newRow("iOS, on anything else: focus dropped") << ios << "item" << false << 0 << false;
+        QTest::newRow("android: flag cleared, keyboard hidden") << android << "text" << false << 1 << true;
+    }
+    void hideKeyboard()
+    {
+        QFETCH(DeviceFacts, facts);
+        QFETCH(QString, focus);
+        DeviceFactsScope scope(facts);
+        h = std::make_unique<ScreenHarness>();
+        h->start();
+        QQmlComponent component(runtime::ui::sharedEngine());
+        const QByteArray qml = focus == QLatin1String("text")     ? "import QtQuick\nTextInput { width: 100; height: 30 }"
+                               : focus == QLatin1String("button") ? "import QtQuick.Controls\nButton { text: \"x\" }"
+                                                                  : "import QtQuick\nItem { width: 10; height: 10 }";
+        component.setData(qml, QUrl());
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY(item);
+        item->setParentItem(h->activeView());
+        item->forceActiveFocus();
+        QCOMPARE(h->window()->activeFocusItem(), item.get());
+        h->skin()->setKeyboardOpen(true);
+        ApplicationManager::HidekeyboardTextInput();
+        QTEST(h->skin()->isKeyboardOpen(), "flagAfter");
+        QTEST(h->keyboard()->hideRequests(), "hideRequests");
+        QTEST(item->hasActiveFocus(), "focusKept");
     }
 
     void busyIndicatorStandsAtTheCentre()

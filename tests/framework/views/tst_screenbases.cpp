@@ -201,6 +201,24 @@ private slots:
         QCOMPARE(nameOf(h->activeView()->viewData()), data);
     }
 
+    void rowsComeFromTheItemRenderer()
+    {
+        start();
+        auto* list = h->push<BrandList>();
+        QVERIFY(h->find(QStringLiteral("rowLabel"))); // without a renderer: the item's name
+        list->setItemRenderer([](const QVariant& item, QQuickItem* cell) {
+            auto* row = new QQuickItem(cell);
+            row->setObjectName(QStringLiteral("row ") + nameOf(item));
+            row->setHeight(80);
+            return row;
+        });
+        BrandList::s_brands->refresh(); // the list makes its cells again
+        QTRY_VERIFY(h->find(QStringLiteral("row Beta")));
+        auto* row = h->find(QStringLiteral("row Beta"));
+        QCOMPARE(row->parentItem()->height(), 80.0);
+        QCOMPARE(row->width(), list->list()->width());
+    }
+
     void oneListObjectPushesOnce()
     {
         start();
