@@ -131,6 +131,21 @@ void ServicesModel::callService(const QString& endpoint, const QString& destinat
     performServiceCall(call);
 }
 
+void ServicesModel::applyFaultPolicy(const QString& endpoint, const QString& destination, const QString& operation,
+                                     const FaultHandler& faultHandler, const ResultHandler& resultHandler,
+                                     const QVariantList& arguments, const Fault& fault)
+{
+    auto call = std::make_shared<PendingCall>();
+    call->endpoint = endpoint;
+    call->destination = destination;
+    call->operation = operation;
+    call->arguments = arguments;
+    call->timeoutSeconds = m_requestTimeout;
+    call->resultHandler = resultHandler;
+    call->faultHandler = faultHandler;
+    faultResult(call, fault);
+}
+
 void ServicesModel::performServiceCall(const CallPtr& call)
 {
     m_channel.call({call->endpoint, call->destination, call->operation, call->arguments, call->timeoutSeconds}, this,

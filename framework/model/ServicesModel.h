@@ -99,6 +99,11 @@ public:
     void callService(const QString& endpoint, const QString& destination, const QString& operation,
                      const FaultHandler& faultHandler, const ResultHandler& resultHandler,
                      const QVariantList& arguments = {});
+    // The common fault policy for a call whose own fault handler received `fault` and, having done its own part,
+    // wants the usual popups: "Yes" sends the same call again with the same handlers.
+    void applyFaultPolicy(const QString& endpoint, const QString& destination, const QString& operation,
+                          const FaultHandler& faultHandler, const ResultHandler& resultHandler,
+                          const QVariantList& arguments, const Fault& fault);
 
     void initializeLoginService(const QString& endpoint, const QString& destination);
     bool hasLoginService() const { return !m_loginEndpoint.isEmpty(); }
