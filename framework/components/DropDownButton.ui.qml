@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The drop-down button: its label (the prompt in italics, or the chosen item's name) and an arrow on the right.
+Item {
+    objectName: "dropDownButton"
+    implicitHeight: button.implicitHeight
+
+    Button {
+        id: button
+        objectName: "button"
+        anchors.fill: parent
+        enabled: view.enabled
+        implicitHeight: styles.selector("Button").buttonHeight || Math.round(view.fontSize * 2.6)
+        text: view.label
+        font.pixelSize: view.fontSize
+        font.italic: view.italic
+        font.weight: Font.Normal
+        leftPadding: 16
+        rightPadding: 16
+        background: Rectangle {
+            radius: styles.selector("Button").cornerRadius || 8
+            color: button.down ? "#dde3ea" : "#ffffff"
+            border.width: 1
+            border.color: "#9aa3ad"
+        }
+        contentItem: Item {
+            implicitHeight: label.implicitHeight
+            Text {
+                id: label
+                objectName: "buttonLabel"
+                anchors.left: parent.left
+                anchors.right: arrow.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                font: button.font
+                color: "#111827"
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            Text {
+                id: arrow
+                objectName: "arrow"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u25BC"
+                color: "#4b5563"
+                font.pixelSize: Math.round(button.font.pixelSize * 0.6)
+            }
+        }
+        onClicked: view.button_clickHandler()
+    }
+}
