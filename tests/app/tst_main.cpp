@@ -1,5 +1,6 @@
 #include "app/CustomSplashScreen.h"
 #include "app/Main.h"
+#include "app/model/DataModel.h"
 #include "app/views/Home.h"
 #include "framework/components/BusyIndicatorSkin.h"
 #include "framework/skins/ApplicationSkin.h"
@@ -10,7 +11,9 @@
 #include "runtime/ui/StyleRegistry.h"
 #include "runtime/ui/ViewNavigator.h"
 #include "tests/support/DeviceFactsScope.h"
+#include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/TempFolders.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>
@@ -90,11 +93,21 @@ class MainTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<ScreenHarness> h;
+    // Home loads the catalogue at its first activation: from the sample server, into a temporary cache folder.
+    std::unique_ptr<qor::testsupport::SampleServerFixture> server;
+    std::unique_ptr<qor::testsupport::TempFolders> folders;
 
     void startMain(QSize size = {480, 800})
     {
+        if (!server) {
+            server = std::make_unique<qor::testsupport::SampleServerFixture>();
+            qor::model::DataModel::setEndpointForTests(server->endpoint());
+        }
+        folders = std::make_unique<qor::testsupport::TempFolders>();
+        qor::model::DataModel::resetForTesting();
         h = std::make_unique<ScreenHarness>(size, new Main);
         h->start();
+        QTRY_VERIFY(!h->skin()->isBusyIndicatorVisible()); // the first download is over
     }
     Main* main() const { return static_cast<Main*>(h->application()); }
 
@@ -102,6 +115,8 @@ private slots:
     void cleanup()
     {
         h.reset();
+        qor::model::DataModel::resetForTesting();
+        folders.reset();
         StyleRegistry::instance().clear();
     }
 
