@@ -15,6 +15,7 @@
 #include "BuildSettings.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace qor::model {
@@ -73,6 +74,12 @@ void deleteCache(const QString& folder)
     files().deleteData(DataStorage::fileCache(), folder);
 }
 
+// Texts with null and "" kept apart.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.isNull() == b.isNull() && a == b;
+}
+
 // A text read from a cache file; null for a missing file or another kind of value.
 QString textOf(const QVariant& value)
 {
@@ -128,13 +135,13 @@ void logLoginChannelOut()
 // then the common fault policy runs, and its retry comes back here on another fault.
 FaultHandler customerLookupFault(QObject* context, const QVariantList& arguments)
 {
-    return FaultHandler(context, [context, arguments](const velmora::model::Fault& fault,
-                                                      const ResultHandler& resultHandler) {
-        logLoginChannelOut();
-        ServicesModel::instance().applyFaultPolicy(DataModel::endpointAddress(), kQorService, kCustomerLookup,
-                                                   customerLookupFault(context, arguments), resultHandler, arguments,
-                                                   fault);
-    });
+    return FaultHandler(
+        context, [context, arguments](const velmora::model::Fault& fault, const ResultHandler& resultHandler) {
+            logLoginChannelOut();
+            ServicesModel::instance().applyFaultPolicy(DataModel::endpointAddress(), kQorService, kCustomerLookup,
+                                                       customerLookupFault(context, arguments), resultHandler,
+                                                       arguments, fault);
+        });
 }
 
 } // namespace
@@ -165,7 +172,8 @@ DataModel& DataModel::instance()
     return *model;
 }
 
-DataModel::DataModel(QObject* parent) : QObject(parent)
+DataModel::DataModel(QObject* parent)
+    : QObject(parent)
 {
     qor::beans::registerClasses();
     ServicesModel::instance().initializeLoginService(endpoint(), kUserService);
@@ -336,12 +344,23 @@ void DataModel::setIosPush(std::unique_ptr<qor::pushNotification::IosPushNotific
     m_iosPush = std::move(push);
 }
 
+void DataModel::readDeviceId()
+{
+    const QString id = textOf(readCache(RegistrationIdFile));
+    if (sameText(m_deviceID, id))
+        return;
+    m_deviceID = id;
+    emit deviceIDChanged();
+}
+
 void DataModel::registerForPushNotification()
 {
-    m_deviceID = textOf(readCache(RegistrationIdFile));
-    emit deviceIDChanged();
-    m_isUserHasAllowedPushNotification = textOf(readCache(PushConsentFile));
-    emit isUserHasAllowedPushNotificationChanged();
+    readDeviceId();
+    const QString stored = textOf(readCache(PushConsentFile));
+    if (!sameText(m_isUserHasAllowedPushNotification, stored)) {
+        m_isUserHasAllowedPushNotification = stored;
+        emit isUserHasAllowedPushNotificationChanged();
+    }
     const bool consent =
         m_isUserHasAllowedPushNotification.isNull() || m_isUserHasAllowedPushNotification == QLatin1String("yes");
     if (consent && ApplicationManager::isAndroid() && !m_androidNotification)
@@ -350,8 +369,7 @@ void DataModel::registerForPushNotification()
 
 void DataModel::unregisterForPushNotification()
 {
-    m_deviceID = textOf(readCache(RegistrationIdFile));
-    emit deviceIDChanged();
+    readDeviceId();
     if (!ApplicationManager::isAndroid())
         return;
     if (!m_androidNotification)
@@ -373,11 +391,10 @@ void DataModel::initializeDataList()
     if (!m_dataList) {
         requestData(false);
     } else {
-        callQorService(QStringLiteral("getLatestVersion"),
-                       FaultHandler(this, [this](const velmora::model::Fault&, const ResultHandler&) {
-                           getLatestVersionFault();
-                       }),
-                       ResultHandler(this, partial(&DataModel::getLatestVersionResult, this, m_dataList)), {0});
+        callQorService(
+            QStringLiteral("getLatestVersion"),
+            FaultHandler(this, [this](const velmora::model::Fault&, const ResultHandler&) { getLatestVersionFault(); }),
+            ResultHandler(this, partial(&DataModel::getLatestVersionResult, this, m_dataList)), {0});
     }
     registerForPushNotification();
 }
@@ -430,16 +447,14 @@ void DataModel::getLatestVersionResult(const QSharedPointer<AllDataBean>& reques
 
 void DataModel::loadNews(const QObject* context, NewsCallback callback)
 {
-    auto bound = std::make_shared<NewsCallback>(
-        [guard = QPointer<QObject>(const_cast<QObject*>(context)), hasContext = context != nullptr,
-         callback = std::move(callback)] {
-            if (callback && (!hasContext || guard))
-                callback();
-        });
+    auto bound = std::make_shared<NewsCallback>([guard = QPointer<QObject>(const_cast<QObject*>(context)),
+                                                 hasContext = context != nullptr, callback = std::move(callback)] {
+        if (callback && (!hasContext || guard))
+            callback();
+    });
     callQorService(QStringLiteral("getAllNews"),
-                   FaultHandler(this, [this, bound](const velmora::model::Fault&, const ResultHandler&) {
-                       loadNewsFaultHandler(bound);
-                   }),
+                   FaultHandler(this, [this, bound](const velmora::model::Fault&,
+                                                    const ResultHandler&) { loadNewsFaultHandler(bound); }),
                    ResultHandler(this, partial(&DataModel::getAllNewsResult, this, bound)));
 }
 
@@ -490,8 +505,8 @@ void DataModel::loadModelTypeDetail(double modelTypeId, double categoryId, const
         request->deliver(request->stored);
         return;
     }
-    ApplicationManager::ShowPopUp(this, partial(&DataModel::getModelTypeDetail, this, request),
-                                  DownloadContentMessage, true);
+    ApplicationManager::ShowPopUp(this, partial(&DataModel::getModelTypeDetail, this, request), DownloadContentMessage,
+                                  true);
 }
 
 void DataModel::getLatestVersion(const ModelTypeRequestPtr& request)
@@ -515,8 +530,8 @@ void DataModel::getLatestModelTypeVersionResult(const ModelTypeRequestPtr& reque
 
 void DataModel::newContentAvailable(const ModelTypeRequestPtr& request)
 {
-    ApplicationManager::ShowPopUp(this, partial(&DataModel::getModelTypeDetail, this, request),
-                                  NewModelContentMessage, true, true, QStringLiteral("Yes"), QStringLiteral("No"));
+    ApplicationManager::ShowPopUp(this, partial(&DataModel::getModelTypeDetail, this, request), NewModelContentMessage,
+                                  true, true, QStringLiteral("Yes"), QStringLiteral("No"));
 }
 
 void DataModel::getModelTypeDetail(const ModelTypeRequestPtr& request, bool commit)
@@ -573,12 +588,12 @@ void DataModel::resultProduct(const ModelTypeRequestPtr& request, const ModelTyp
 
 void DataModel::logIn(const QString& name, const QObject* context, CustomerCallback callback, bool remember)
 {
-    auto bound = std::make_shared<CustomerCallback>(
-        [guard = QPointer<QObject>(const_cast<QObject*>(context)), hasContext = context != nullptr,
-         callback = std::move(callback)](const CustomerPtr& customer) {
-            if (callback && (!hasContext || guard))
-                callback(customer);
-        });
+    auto bound = std::make_shared<CustomerCallback>([guard = QPointer<QObject>(const_cast<QObject*>(context)),
+                                                     hasContext = context != nullptr,
+                                                     callback = std::move(callback)](const CustomerPtr& customer) {
+        if (callback && (!hasContext || guard))
+            callback(customer);
+    });
     const QVariant null = runtime::amf::null();
     const QVariantList arguments = {null, null, null, null, name, null};
     const ResultHandler result(this, partial(&DataModel::getAppUserResult, this, bound, remember));

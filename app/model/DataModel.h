@@ -71,8 +71,8 @@ class DataModel : public QObject {
     Q_PROPERTY(runtime::amf::ListPtr question READ question WRITE setQuestion NOTIFY questionChanged)
     Q_PROPERTY(
         runtime::amf::ObjectPtr mechaniqueList READ mechaniqueList WRITE setMechaniqueList NOTIFY mechaniqueListChanged)
-    Q_PROPERTY(runtime::amf::ListPtr socialMediaBrandList READ socialMediaBrandList WRITE setSocialMediaBrandList
-                   NOTIFY socialMediaBrandListChanged)
+    Q_PROPERTY(runtime::amf::ListPtr socialMediaBrandList READ socialMediaBrandList WRITE setSocialMediaBrandList NOTIFY
+                   socialMediaBrandListChanged)
     Q_PROPERTY(runtime::amf::ListPtr appStoreInfo READ appStoreInfo WRITE setAppStoreInfo NOTIFY appStoreInfoChanged)
     Q_PROPERTY(runtime::amf::ListPtr customerVehicles READ customerVehicles WRITE setCustomerVehicles NOTIFY
                    customerVehiclesChanged)
@@ -183,8 +183,7 @@ public:
     void loadNews(const QObject* context, NewsCallback callback);
     // Gives the model type's details from its file (at once) and, when the customer accepts a download, from the
     // server (later); ids are cut to integers.
-    void loadModelTypeDetail(double modelTypeId, double categoryId, const QObject* context,
-                             ModelTypeCallback callback);
+    void loadModelTypeDetail(double modelTypeId, double categoryId, const QObject* context, ModelTypeCallback callback);
     // Fetches the customer record for the login name, sets customer(), stores it when `remember` is true and calls
     // the callback with it (null when there is none). A lookup that ends without a customer logs the login channel
     // out again. A fault runs the common fault policy; the callback is not called then.
@@ -249,6 +248,7 @@ private:
     QSharedPointer<qor::beans::AllDataBean> readCatalogue() const;
     ModelTypePtr readModelType(qint64 modelTypeId) const;
     void loginChannelOut();
+    void readDeviceId();
 
     template <class T> void assignList(T& field, const T& value, void (DataModel::*changed)());
 

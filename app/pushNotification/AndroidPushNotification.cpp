@@ -3,7 +3,8 @@
 namespace qor::pushNotification {
 
 AndroidPushNotification::AndroidPushNotification(const QString& deviceId, QObject* parent)
-    : QObject(parent), m_deviceId(deviceId)
+    : QObject(parent)
+    , m_deviceId(deviceId)
 {
 }
 

@@ -2,7 +2,10 @@
 
 namespace qor::pushNotification {
 
-IosPushNotification::IosPushNotification(QObject* parent) : QObject(parent) {}
+IosPushNotification::IosPushNotification(QObject* parent)
+    : QObject(parent)
+{
+}
 
 IosPushNotification::~IosPushNotification() = default;
 

@@ -55,7 +55,8 @@ bool Home::needsCustomer(const QString& screenClass)
     return screenClass == QLatin1String("Settings") || screenClass == QLatin1String("Maintenance");
 }
 
-Home::Home(QQuickItem* parent) : AbstractView(parent)
+Home::Home(QQuickItem* parent)
+    : AbstractView(parent)
 {
     setActionBarVisible(false);
 }
@@ -77,12 +78,13 @@ void Home::addButtons(QQuickItem* tiles)
     for (const Module& module : modules()) {
         auto* button = new ImageButton(tiles);
         button->setObjectName(module.button);
-        button->setStyle(QStringLiteral("upImage"), QVariant::fromValue(modulePicture(QStringLiteral("icons"),
-                                                                                      module.picture)));
+        button->setStyle(QStringLiteral("upImage"),
+                         QVariant::fromValue(modulePicture(QStringLiteral("icons"), module.picture)));
         button->setStyle(QStringLiteral("downImage"),
                          QVariant::fromValue(modulePicture(QStringLiteral("selectedicon"), module.pressed)));
         const QString target = module.target;
-        connect(button, &ImageButton::clicked, this, [this, target] { button1_clickHandler(ViewClass::named(target)); });
+        connect(button, &ImageButton::clicked, this,
+                [this, target] { button1_clickHandler(ViewClass::named(target)); });
     }
 }
 

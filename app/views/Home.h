@@ -21,7 +21,7 @@ class Home : public velmora::views::AbstractView {
     Q_OBJECT
 public:
     struct Module {
-        QString button;  // objectName of the button
+        QString button; // objectName of the button
         QString label;
         QString picture; // under assets/icons/
         QString pressed; // under assets/selectedicon/

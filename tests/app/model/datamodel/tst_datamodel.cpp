@@ -51,7 +51,10 @@ namespace {
 class ModelTypeScreen : public velmora::views::AbstractView {
     Q_OBJECT
 public:
-    explicit ModelTypeScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+    explicit ModelTypeScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
+    {
+    }
     ~ModelTypeScreen() override = default;
 };
 
@@ -307,8 +310,8 @@ void TestDataModel::fanOutOrderAndIdentity()
     QCOMPARE(model.news(), catalogue->allNews());
 
     order.clear();
-    model.setDataList(catalogue);                      // the held one
-    model.setDataList({});                             // null
+    model.setDataList(catalogue);                                  // the held one
+    model.setDataList({});                                         // null
     model.setDataList(QSharedPointer<CustomerDataBean>::create()); // not a catalogue
     QCOMPARE(order, QStringList());
     QCOMPARE(model.dataList(), ObjectPtr(catalogue));
@@ -355,8 +358,8 @@ void TestDataModel::otherVersionAsksFirst()
     for (const QString& folder : {DataModel::ShowRoomFolder, DataModel::AccessoryFolder, DataModel::DealersFolder,
                                   DataModel::ProductListFolder, DataModel::NewsFolder})
         putPicture(folder);
-    writeFile(DataModel::ModelTypeFilePrefix + QStringLiteral("1001"), runtime::amf::wrap(ObjectPtr(
-                                                                            QSharedPointer<ModelTypeBean>::create())));
+    writeFile(DataModel::ModelTypeFilePrefix + QStringLiteral("1001"),
+              runtime::amf::wrap(ObjectPtr(QSharedPointer<ModelTypeBean>::create())));
     writeFile(DataModel::ProductFilePrefix + QStringLiteral("2"),
               runtime::amf::wrap(runtime::collections::ObservableList::create()));
 
@@ -454,8 +457,8 @@ void TestDataModel::newsReplaceListsAndFoldNewsIn()
     putPicture(DataModel::NewsFolder);
     putPicture(DataModel::ShowRoomFolder);
     auto& pictures = velmora::utils::CacheManager::instance();
-    pictures.addToCache(velmora::utils::CacheKey::url(QStringLiteral("http://x/news.png")), QImage(4, 4, QImage::Format_RGB32),
-                        QStringLiteral("_News"));
+    pictures.addToCache(velmora::utils::CacheKey::url(QStringLiteral("http://x/news.png")),
+                        QImage(4, 4, QImage::Format_RGB32), QStringLiteral("_News"));
     QCOMPARE(pictures.entryCount(QStringLiteral("_News")), 1);
 
     QObject screen;
@@ -570,7 +573,8 @@ void TestDataModel::modelTypeFirstDownload()
     QVERIFY(received.copies.first());
     QCOMPARE(int(received.copies.first()->id()), id);
     QCOMPARE(m_server->lastCall(QStringLiteral("getModelTypeDetails")).arguments, QVariantList{id});
-    const auto file = runtime::amf::recordOf<ModelTypeBean>(readFile(DataModel::ModelTypeFilePrefix + QString::number(id)));
+    const auto file =
+        runtime::amf::recordOf<ModelTypeBean>(readFile(DataModel::ModelTypeFilePrefix + QString::number(id)));
     QVERIFY(file);
     QCOMPARE(int(file->id()), id);
     QVERIFY(!exists(DataModel::ProductListFolder));
@@ -661,7 +665,8 @@ void TestDataModel::modelTypeStoredNewerVersion()
     QVERIFY(!busyShown());
     QCOMPARE(received.copies.at(1)->version(), 4);
     QVERIFY(received.copies.at(1) != received.copies.at(0));
-    const auto file = runtime::amf::recordOf<ModelTypeBean>(readFile(DataModel::ModelTypeFilePrefix + QString::number(id)));
+    const auto file =
+        runtime::amf::recordOf<ModelTypeBean>(readFile(DataModel::ModelTypeFilePrefix + QString::number(id)));
     QCOMPARE(file->version(), 4);
     QVERIFY(exists(DataModel::ProductFilePrefix + QString::number(category)));
 }
@@ -680,7 +685,8 @@ void TestDataModel::modelTypeWrittenUnderRequestedId()
     QVERIFY(popups.waitForPopup());
     QVERIFY(popups.pressOk());
     QTRY_COMPARE(received.copies.size(), 1);
-    const auto file = runtime::amf::recordOf<ModelTypeBean>(readFile(DataModel::ModelTypeFilePrefix + QString::number(id)));
+    const auto file =
+        runtime::amf::recordOf<ModelTypeBean>(readFile(DataModel::ModelTypeFilePrefix + QString::number(id)));
     QVERIFY(file);
     QCOMPARE(file->name(), QStringLiteral("Answered under another id"));
     QVERIFY(!exists(DataModel::ModelTypeFilePrefix + QStringLiteral("424242")));
@@ -763,7 +769,8 @@ void TestDataModel::logInFindsCustomer()
 
     auto& model = DataModel::instance();
     QList<CustomerPtr> received;
-    model.logIn(name, this, [&received](const CustomerPtr& c) { received.append(c); }, remember);
+    model.logIn(
+        name, this, [&received](const CustomerPtr& c) { received.append(c); }, remember);
     QTRY_COMPARE(received.size(), 1);
     QVERIFY(received.first());
     QCOMPARE(received.first()->email(), m_server->demoEmail());
@@ -788,8 +795,8 @@ void TestDataModel::logInWithoutCustomerLogsChannelOut()
 
     auto& model = DataModel::instance();
     QList<CustomerPtr> received;
-    model.logIn(QStringLiteral("nobody@qor.example"), this, [&received](const CustomerPtr& c) { received.append(c); },
-                true);
+    model.logIn(
+        QStringLiteral("nobody@qor.example"), this, [&received](const CustomerPtr& c) { received.append(c); }, true);
     QTRY_COMPARE(received.size(), 1);
     QVERIFY(!received.first());
     QVERIFY(!model.customer());

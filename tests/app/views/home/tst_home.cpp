@@ -38,7 +38,10 @@ namespace {
 class RecordingHome : public Home {
     Q_OBJECT
 public:
-    explicit RecordingHome(QQuickItem* parent = nullptr) : Home(parent) {}
+    explicit RecordingHome(QQuickItem* parent = nullptr)
+        : Home(parent)
+    {
+    }
     ~RecordingHome() override = default;
 
     void pushView(const ViewClass& viewClass, const QVariant& data = {}, const QVariant& context = {},
@@ -117,17 +120,23 @@ void TestHome::buttonsAndTheirGate_data()
     QTest::addColumn<QString>("dataClass"); // the screen class handed to AccountView, or empty for no data
 
     const QList<QPair<QString, QString>> open = {
-        {"showroom", "CategorieList"}, {"assistance", "Assistance"}, {"usedVehicles", "UsedVehicles"},
-        {"mechanic", "Mechanique"},    {"rent", "RentACar"},         {"dealers", "Dealerships"},
+        {"showroom", "CategorieList"},
+        {"assistance", "Assistance"},
+        {"usedVehicles", "UsedVehicles"},
+        {"mechanic", "Mechanique"},
+        {"rent", "RentACar"},
+        {"dealers", "Dealerships"},
         {"news", "News"},
     };
     for (const auto& [button, target] : open) {
         QTest::addRow("%s, no customer", qPrintable(button)) << button << false << target << QString();
         QTest::addRow("%s, customer", qPrintable(button)) << button << true << target << QString();
     }
-    QTest::newRow("account, no customer") << "account" << false << "AccountView" << "Settings";
+    QTest::newRow("account, no customer") << "account" << false << "AccountView"
+                                          << "Settings";
     QTest::newRow("account, customer") << "account" << true << "Settings" << QString();
-    QTest::newRow("maintenance, no customer") << "maintenance" << false << "AccountView" << "Maintenance";
+    QTest::newRow("maintenance, no customer") << "maintenance" << false << "AccountView"
+                                              << "Maintenance";
     QTest::newRow("maintenance, customer") << "maintenance" << true << "Maintenance" << QString();
 }
 
