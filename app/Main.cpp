@@ -2,6 +2,7 @@
 
 #include "app/model/AssetsModel.h"
 #include "app/views/Home.h"
+#include "app/views/ScreenRegistry.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/utils/CacheManager.h"
 #include "framework/views/ApplicationManager.h"
@@ -175,6 +176,7 @@ QUrl iconUrl(const QString& selector)
 Main::Main(QQuickItem* parent) : AbstractMainView(parent)
 {
     registerFonts();
+    views::registerScreens();
     applyStyleSheet();
     runtime::device::Stage::instance().setResizeForSoftKeyboard(true);
     setFirstView(runtime::ui::ViewClass::of<views::Home>());

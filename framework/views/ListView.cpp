@@ -2,6 +2,7 @@
 
 #include "framework/views/ApplicationManager.h"
 #include "runtime/amf/Value.h"
+#include "runtime/collections/ObservableListModel.h"
 
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -12,6 +13,7 @@ namespace velmora::views {
 namespace {
 
 const QUrl kListLayout(QStringLiteral("qrc:/framework/views/ListView.ui.qml"));
+constexpr const char* kRowProperty = "velmoraRow";
 
 int childCount(const QVariant& children)
 {
@@ -34,6 +36,7 @@ QVariant onlyChild(const QVariant& children)
 ListView::ListView(QQuickItem* parent) : AbstractView(parent)
 {
     setDestructionPolicy(DestructionPolicy::Auto);
+    m_model = new runtime::collections::ObservableListModel(this);
 }
 
 ListView::~ListView()
@@ -46,6 +49,7 @@ void ListView::setDataProvider(const runtime::collections::ListPtr& list)
 {
     disconnect(m_listChanged);
     m_dataProvider = list;
+    m_model->setList(list);
     if (list)
         m_listChanged = connect(list.data(), &runtime::collections::ObservableList::changed, this,
                                 &ListView::listItemsChanged);
@@ -70,13 +74,9 @@ void ListView::setUserVirtualLayout(bool on)
     emit listGeometryChanged();
 }
 
-QVariantList ListView::rowIndexes() const
+QObject* ListView::listModel() const
 {
-    QVariantList rows;
-    const int count = m_dataProvider ? m_dataProvider->size() : 0;
-    for (int i = 0; i < count; ++i)
-        rows.append(i);
-    return rows;
+    return m_model;
 }
 
 QVariant ListView::selectedItem() const
@@ -96,10 +96,16 @@ void ListView::setSelectedIndex(int index)
         m_list->setProperty("currentIndex", index);
 }
 
-QQuickItem* ListView::makeRow(QQuickItem* cell, int index)
+QQuickItem* ListView::makeRow(QQuickItem* cell, int index, const QVariant& item)
 {
+    Q_UNUSED(item);
     if (!m_itemRenderer || !m_dataProvider || !cell || index < 0 || index >= m_dataProvider->size())
         return nullptr;
+    // The cell's earlier row (its item was replaced) goes.
+    if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {
+        old->setParentItem(nullptr);
+        old->deleteLater();
+    }
     QQuickItem* row = m_itemRenderer(m_dataProvider->at(index), cell);
     if (!row)
         return nullptr;
@@ -108,6 +114,7 @@ QQuickItem* ListView::makeRow(QQuickItem* cell, int index)
         row->setParent(cell);
     row->setWidth(cell->width());
     connect(cell, &QQuickItem::widthChanged, row, [row, cell] { row->setWidth(cell->width()); });
+    cell->setProperty(kRowProperty, QVariant::fromValue<QObject*>(row));
     return row;
 }
 

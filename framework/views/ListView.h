@@ -23,6 +23,10 @@
 #include <QPointer>
 #include <QVariantList>
 
+namespace runtime::collections {
+class ObservableListModel;
+}
+
 #include <functional>
 
 class QPropertyAnimation;
@@ -31,7 +35,7 @@ namespace velmora::views {
 
 class ListView : public AbstractView {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rowIndexes READ rowIndexes NOTIFY listItemsChanged)
+    Q_PROPERTY(QObject* listModel READ listModel CONSTANT)
     Q_PROPERTY(qreal leftListPadding READ leftListPadding WRITE setLeftListPadding NOTIFY listGeometryChanged)
     Q_PROPERTY(qreal rightListPadding READ rightListPadding WRITE setRightListPadding NOTIFY listGeometryChanged)
     Q_PROPERTY(bool userVirtualLayout READ userVirtualLayout WRITE setUserVirtualLayout NOTIFY listGeometryChanged)
@@ -62,15 +66,16 @@ public:
     // The list control (a QML ListView) and its slide-in.
     QQuickItem* list() const { return m_list; }
     QPropertyAnimation* moveEffect() const { return m_moveEffect; }
-    // The visible items' positions, the model of the list control.
-    QVariantList rowIndexes() const;
+    // The model of the list control: the visible items of dataProvider, following its changes.
+    QObject* listModel() const;
     QVariant selectedItem() const;
     int selectedIndex() const;
     void setSelectedIndex(int index);
     bool listensForTaps() const { return m_listening; }
 
     // The row of one cell: made by the item renderer (null without one; the cell then shows labelOf(item)).
-    Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index);
+    // `item` is the row's item as the model gives it: a replaced item makes the row again.
+    Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index, const QVariant& item = {});
     // The text of a row without a renderer: the item's "label", else "name", else its text.
     Q_INVOKABLE QString labelOf(int index) const;
     // A tap on the row at `index`: selects it, then mouseClickEvent().
@@ -94,6 +99,7 @@ private:
     void makeList();
 
     runtime::collections::ListPtr m_dataProvider;
+    runtime::collections::ObservableListModel* m_model = nullptr;
     ItemRenderer m_itemRenderer;
     runtime::ui::ViewClass m_nextView;
     runtime::ui::ViewClass m_nextNextView;

@@ -10,13 +10,13 @@ ListView {
     clip: true
     reuseItems: view.userVirtualLayout
     boundsBehavior: Flickable.StopAtBounds
-    model: view.rowIndexes
+    model: view.listModel
 
     delegate: Item {
         id: cell
         objectName: "cell" + index
         width: ListView.view ? ListView.view.width : 0
-        property Item row: view.makeRow(cell, modelData)
+        property Item row: view.makeRow(cell, index, model.item)
         height: row ? Math.max(row.height, row.implicitHeight) : fallback.implicitHeight + 30
 
         Label {
@@ -25,7 +25,7 @@ ListView {
             visible: !cell.row
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: cell.row ? "" : view.labelOf(modelData)
+            text: cell.row ? "" : view.labelOf(index)
             color: "white"
             font.pixelSize: style.fontSize || 24
         }

@@ -354,6 +354,8 @@ void ViewNavigator::geometryChange(const QRectF& newGeometry, const QRectF& oldG
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     layoutChildren();
+    if (newGeometry.width() <= 0 || newGeometry.height() <= 0)
+        return; // not laid out yet: no orientation to tell
     const QString orientation = newGeometry.width() > newGeometry.height() ? QStringLiteral("landscape")
                                                                           : QStringLiteral("portrait");
     if (orientation == m_orientation)

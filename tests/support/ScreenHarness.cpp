@@ -1,6 +1,7 @@
 #include "tests/support/ScreenHarness.h"
 
 #include "app/Main.h"
+#include "app/views/ScreenRegistry.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/views/AbstractMainView.h"
 #include "framework/views/ApplicationManager.h"
@@ -45,7 +46,8 @@ ScreenHarness::ScreenHarness(QSize size, velmora::views::AbstractMainView* appli
     QGuiApplication::setFont(font);
     m_window.resize(size);
     m_window.setColor(Qt::black);
-    // The app's style sheet and the styles of the device class in force, as the app would have them.
+    // The app's screen classes, style sheet and the styles of the device class in force, as the app has them.
+    qor::views::registerScreens();
     if (!qobject_cast<qor::Main*>(m_application)) {
         qor::Main::applyStyleSheet();
         qor::Main::applyDeviceClass(qor::Main::deviceClass());

@@ -212,8 +212,11 @@ private slots:
             row->setHeight(80);
             return row;
         });
-        BrandList::s_brands->refresh(); // the list makes its cells again
+        BrandList::s_brands->replace(1, record(QStringLiteral("Beta")));  // a replaced item: its row is made again
+        BrandList::s_brands->append(record(QStringLiteral("Delta"))); // a new item: a new row
         QTRY_VERIFY(h->find(QStringLiteral("row Beta")));
+        QTRY_VERIFY(h->find(QStringLiteral("row Delta")));
+        QVERIFY(!h->find(QStringLiteral("row Alpha"))); // cells not touched keep their rows
         auto* row = h->find(QStringLiteral("row Beta"));
         QCOMPARE(row->parentItem()->height(), 80.0);
         QCOMPARE(row->width(), list->list()->width());
