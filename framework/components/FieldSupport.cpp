@@ -65,9 +65,16 @@ QQuickItem* scrollerOf(const QObject* document, bool allowHost)
     if (auto* scroller = asScrollContainer(document->property("scroll")))
         return scroller;
     if (const auto* layoutItem = qobject_cast<const runtime::ui::LayoutItem*>(document)) {
-        QQuickItem* named = layoutItem->child(QStringLiteral("scroll"));
-        if (named && isScrollContainer(named))
-            return named;
+        // The document's own item named "scroll", not one of a nested layout (a menu content made by the screen).
+        if (QQuickItem* root = layoutItem->layoutRoot()) {
+            QList<QQuickItem*> named = root->findChildren<QQuickItem*>(QStringLiteral("scroll"));
+            named.prepend(root);
+            for (QQuickItem* item : std::as_const(named)) {
+                if (item->objectName() == QLatin1String("scroll") && isScrollContainer(item) &&
+                    documentOf(item) == document)
+                    return item;
+            }
+        }
     }
     if (allowHost) {
         if (auto* host = asScrollContainer(document->property("host")))

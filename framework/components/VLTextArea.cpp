@@ -41,6 +41,9 @@ void VLTextArea::setText(const QString& text)
     const bool wasEmpty = m_text.isEmpty();
     m_text = text;
     emit textChanged();
+    // Text set by the screen shows from its start while the field is not being edited.
+    if (m_textArea && !m_textArea->hasActiveFocus())
+        m_textArea->setProperty("cursorPosition", 0);
     if (wasEmpty != m_text.isEmpty())
         emit displayFontSizeChanged();
 }

@@ -50,6 +50,9 @@ void VLTextInput::setText(const QString& text)
     const bool wasEmpty = m_text.isEmpty();
     m_text = text;
     emit textChanged();
+    // Text set by the screen shows from its start while the field is not being edited.
+    if (m_textField && !m_textField->hasActiveFocus())
+        m_textField->setProperty("cursorPosition", 0);
     if (wasEmpty != m_text.isEmpty())
         emit displayFontSizeChanged();
 }

@@ -81,6 +81,7 @@ private slots:
     void enterClosesTheKeyboard();
     void passwordShowsMasked();
     void scrollerDoesNotFollowTheFocus();
+    void focusOnTheFieldGoesToItsEditor();
 };
 
 void TestTextFields::initTestCase()
@@ -476,6 +477,19 @@ void TestTextFields::scrollerDoesNotFollowTheFocus()
     h.settle();
     QCOMPARE(scroller->verticalScrollPosition(), 0.0);
     QVERIFY(!formstest::inSight(field, scroller->viewport()));
+}
+
+void TestTextFields::focusOnTheFieldGoesToItsEditor()
+{
+    ScreenHarness h;
+    h.start(formstest::kStartScreen);
+    QVERIFY(h.push(LayoutScreen::named(QStringLiteral("ScrollForm"))));
+    h.skin()->setKeyboardOpen(true);
+    for (const char* name : {"name", "comment"}) {
+        QQuickItem* field = h.find(QString::fromLatin1(name));
+        field->forceActiveFocus();
+        QCOMPARE(h.window()->activeFocusItem(), formstest::editorOf(field));
+    }
 }
 
 QTEST_MAIN(TestTextFields)
