@@ -42,6 +42,15 @@ QUrl pictureUrl(const QVariant& value)
     return QUrl(QStringLiteral("qrc:/assets/%1.png").arg(text));
 }
 
+// Runs the pending polish of an item tree (positioners and layouts), so its measured size is known now.
+void polishTree(QQuickItem* item)
+{
+    const auto children = item->childItems();
+    for (auto* child : children)
+        polishTree(child);
+    item->ensurePolished();
+}
+
 bool isA(const QQuickItem* item, const char* className)
 {
     return item && item->inherits(className);
@@ -274,6 +283,7 @@ void ApplicationSkin::showMenuBar(components::ApplicationMenu* content)
     m_appMenu->setMenuTitle(content->menuTitle());
     m_appMenu->setContent(content);
     m_appMenu->setHeight(h);
+    polishTree(content);
     qreal contentHeight = content->measuredHeight();
     contentHeight = contentHeight > h / 2 ? h / 2 : contentHeight + 1;
     content->setHeight(contentHeight);

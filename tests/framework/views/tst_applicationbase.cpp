@@ -188,6 +188,24 @@ private slots:
         QTRY_COMPARE(container->y(), 0.0);
     }
 
+    void menuMeasuresAPositionedContentAtOnce()
+    {
+        h = std::make_unique<ScreenHarness>();
+        h->start();
+        QQmlComponent component(runtime::ui::sharedEngine());
+        component.setData("import QtQuick\nColumn { spacing: 10; Repeater { model: 3; Rectangle { width: 100; "
+                          "height: 50 } } }",
+                          QUrl());
+        auto* menu = new ApplicationMenu;
+        auto* column = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY(column);
+        column->setParent(menu);
+        column->setParentItem(menu);
+        ApplicationManager::showMenu(menu); // no frame has run: the column is placed now
+        QCOMPARE(int(menu->height()), 171);
+        QCOMPARE(h->skin()->appMenu()->menuHeight(), 241);
+    }
+
     void showMenuWhileOpenIsIgnored()
     {
         h = std::make_unique<ScreenHarness>();
