@@ -1,6 +1,10 @@
 #include "app/views/ScreenRegistry.h"
 
+#include "app/views/BrandsList.h"
+#include "app/views/CategorieList.h"
 #include "app/views/Home.h"
+#include "app/views/ModelsList.h"
+#include "app/views/ModelsTypeList.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -9,6 +13,10 @@ void registerScreens()
 {
     using runtime::ui::ViewClass;
     ViewClass::registerClass<Home>();
+    ViewClass::registerClass<CategorieList>();
+    ViewClass::registerClass<BrandsList>();
+    ViewClass::registerClass<ModelsList>();
+    ViewClass::registerClass<ModelsTypeList>();
 }
 
 } // namespace qor::views

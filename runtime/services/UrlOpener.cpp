@@ -15,7 +15,10 @@ QPointer<UrlOpener>& installed()
 
 } // namespace
 
-UrlOpener::UrlOpener(QObject* parent) : QObject(parent) {}
+UrlOpener::UrlOpener(QObject* parent)
+    : QObject(parent)
+{
+}
 
 UrlOpener::~UrlOpener() = default;
 
@@ -65,7 +68,8 @@ UrlOpener* UrlOpener::instance()
     return opener;
 }
 
-UrlOpener::Override::Override(UrlOpener* opener) : m_previous(installed())
+UrlOpener::Override::Override(UrlOpener* opener)
+    : m_previous(installed())
 {
     installed() = opener;
 }
@@ -75,7 +79,10 @@ UrlOpener::Override::~Override()
     installed() = m_previous;
 }
 
-DesktopUrlOpener::DesktopUrlOpener(QObject* parent) : UrlOpener(parent) {}
+DesktopUrlOpener::DesktopUrlOpener(QObject* parent)
+    : UrlOpener(parent)
+{
+}
 
 DesktopUrlOpener::~DesktopUrlOpener() = default;
 
@@ -85,7 +92,10 @@ bool DesktopUrlOpener::openAccepted(const QUrl& url, const QString& window)
     return QDesktopServices::openUrl(url);
 }
 
-RecordingUrlOpener::RecordingUrlOpener(QObject* parent) : UrlOpener(parent) {}
+RecordingUrlOpener::RecordingUrlOpener(QObject* parent)
+    : UrlOpener(parent)
+{
+}
 
 RecordingUrlOpener::~RecordingUrlOpener() = default;
 

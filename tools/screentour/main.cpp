@@ -2,9 +2,14 @@
 //
 //   qor-screentour OUTDIR
 //
-// Writes home.png, placeholder.png, popup.png, busy.png, menu.png and home-landscape.png into OUTDIR.
+// Writes home.png, placeholder.png, popup.png, busy.png, menu.png, the showroom (showroom.png, brands-cars.png,
+// brands-trucks.png, models.png, modeltypes.png) and home-landscape.png into OUTDIR.
 
 #include "app/Main.h"
+#include "app/beans/AllDataBean.h"
+#include "app/model/DataModel.h"
+#include "runtime/amf/Codec.h"
+#include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/ui/LayoutItem.h"
@@ -109,7 +114,8 @@ int main(int argc, char** argv)
         ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("RentACar")));
         ok &= shoot(window, out, QStringLiteral("placeholder"));
 
-        ApplicationManager::ShowPopUp(nullptr, {}, QStringLiteral("Are you sure you want to request a rent car?"), true);
+        ApplicationManager::ShowPopUp(nullptr, {}, QStringLiteral("Are you sure you want to request a rent car?"),
+                                      true);
         ok &= shoot(window, out, QStringLiteral("popup"));
         main.handleBackKey(); // closes the popup as cancelled
 
@@ -121,6 +127,46 @@ int main(int argc, char** argv)
         ok &= shoot(window, out, QStringLiteral("menu"));
         ApplicationManager::hideMenu();
         ApplicationManager::popToFirstView();
+    }
+    {
+        // The showroom over the sample catalogue; row pictures come from the sample server on a free port.
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            auto& model = qor::model::DataModel::instance();
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            const auto answer = runtime::amf::decode(runtime::amf::encode(
+                runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+            model.setDataList(runtime::amf::objectOf(answer.value));
+            const auto node = [&model](int category, int brand = -1, int item = -1) {
+                QVariant found = model.categories() ? model.categories()->at(category) : QVariant();
+                for (int index : {brand, item}) {
+                    const auto children = runtime::amf::listOf(runtime::amf::field(found, QStringLiteral("children")));
+                    if (index >= 0 && children)
+                        found = children->at(index);
+                }
+                return found;
+            };
+            qor::Main main;
+            main.start(&window);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("CategorieList")));
+            ok &= shoot(window, out, QStringLiteral("showroom"));
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("BrandsList")), node(0));
+            ok &= shoot(window, out, QStringLiteral("brands-cars"));
+            ApplicationManager::popView();
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("BrandsList")), node(2));
+            ok &= shoot(window, out, QStringLiteral("brands-trucks"));
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("ModelsList")), node(2, 0));
+            runFor(1500); // the rows' pictures are downloaded
+            ok &= shoot(window, out, QStringLiteral("models"));
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("ModelsTypeList")),
+                                         node(2, 0, 0));
+            runFor(1500); // the rows' pictures are downloaded
+            ok &= shoot(window, out, QStringLiteral("modeltypes"));
+            ApplicationManager::popToFirstView();
+        } else {
+            std::fprintf(stderr, "showroom: the sample server could not listen\n");
+            ok = false;
+        }
     }
     {
         window.resize(800, 480);

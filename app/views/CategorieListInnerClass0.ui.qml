@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+
+// A category tile: the picture `itemIcon` over the name `itemName`, in the group `vGroup` that takes the touches.
+Item {
+    id: tile
+    objectName: "tileRoot"
+    implicitWidth: vGroup.implicitWidth
+    implicitHeight: vGroup.implicitHeight
+
+    Item {
+        id: vGroup
+        objectName: "vGroup"
+        enabled: view.groupEnabled
+        opacity: enabled ? 1.0 : 0.35
+        implicitWidth: Math.max(itemIcon.width, itemName.implicitWidth) + 16
+        implicitHeight: column.implicitHeight + 16
+        width: tile.width
+        height: tile.height
+
+        Rectangle {
+            objectName: "tileBackground"
+            anchors.fill: parent
+            radius: 14
+            color: touchArea.pressed ? "#40ffffff" : "#24ffffff"
+            border.color: "#33ffffff"
+            border.width: 1
+        }
+
+        Column {
+            id: column
+            anchors.centerIn: parent
+            spacing: 6
+
+            Image {
+                id: itemIcon
+                objectName: "itemIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                cache: false
+                smooth: true
+                fillMode: Image.PreserveAspectFit
+                onStatusChanged: view.itemIcon_statusHandler(status)
+            }
+
+            Label {
+                id: itemName
+                objectName: "itemName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: view.name
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: view.nameFontSize > 0 ? view.nameFontSize : 27
+                font.bold: true
+            }
+        }
+
+        MouseArea {
+            id: touchArea
+            objectName: "vGroupArea"
+            anchors.fill: parent
+            onPressed: view.vGroup_mouseDownHandler()
+            onExited: view.vGroup_mouseOutHandler()
+            onCanceled: view.vGroup_mouseOutHandler()
+            onClicked: view.vGroup_mouseUpHandler()
+        }
+    }
+}
