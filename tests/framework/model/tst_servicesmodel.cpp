@@ -3,12 +3,18 @@
 
 #include "framework/model/ServicesModel.h"
 
+#include "framework/components/BusyIndicatorSkin.h"
+#include "framework/views/AbstractMainView.h"
+#include "framework/skins/ApplicationSkin.h"
+#include "framework/views/ApplicationManager.h"
+
 
 #include "runtime/amf/Value.h"
 #include "runtime/device/IdleMode.h"
 #include "runtime/device/NetworkInterfaces.h"
 #include "runtime/device/DeviceFacts.h"
 #include "tests/support/SampleServerFixture.h"
+#include "tests/support/ScreenHarness.h"
 
 #include <QtTest>
 
@@ -134,6 +140,8 @@ private slots:
     void logoutAtOnce();
     void idleModeOnIos();
     void idleModeUntouchedElsewhere();
+    void popupsOnScreen_data();
+    void popupsOnScreen();
 
 private:
     ServicesModel& model() { return ServicesModel::instance(); }
@@ -509,6 +517,52 @@ void TestServicesModel::idleModeUntouchedElsewhere()
     const auto received = call(QStringLiteral("getLatestVersion"), {0}, &m_owner);
     QTRY_COMPARE(received->results, 1);
     QVERIFY(IdleMode::history().isEmpty());
+}
+
+void TestServicesModel::popupsOnScreen_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("connected: Cancel only") << true;
+    QTest::newRow("not connected: Yes retries") << false;
+}
+
+void TestServicesModel::popupsOnScreen()
+{
+    QFETCH(bool, connected);
+    model().setUi(nullptr); // the application's own popups and busy indicator
+    if (connected)
+        useInterfaces({{QStringLiteral("wifi"), true}});
+    else
+        useInterfaces({{QStringLiteral("wifi"), false}});
+    ScreenHarness harness;
+    harness.start(runtime::ui::ViewClass::named(QStringLiteral("Blank"))); // a placeholder: no screen of the app calls
+    m_server->scriptHttpStatus(QStringLiteral("getAllNews"), 500);
+    velmora::views::ApplicationManager::showBusyIndicator(true, QStringLiteral("Downloading Content..."));
+    QVERIFY(harness.skin()->isBusyIndicatorVisible());
+    const auto received = call(QStringLiteral("getAllNews"), {}, &m_owner);
+
+    auto popups = harness.popups();
+    QVERIFY(popups.waitForPopup());
+    harness.settle();
+    if (connected) {
+        QCOMPARE(popups.message(), ServicesModel::ConnectedMessage);
+        QCOMPARE(popups.buttons(), QStringList{QStringLiteral("Cancel")});
+        QVERIFY(popups.pressCancel());
+        QVERIFY(popups.waitForNoPopup());
+        QTest::qWait(100);
+        QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
+        QCOMPARE(received->results, 0);
+        return;
+    }
+    QCOMPARE(popups.message(), ServicesModel::RetryMessage);
+    QCOMPARE(popups.buttons(), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    QVERIFY(popups.pressOk());
+    QVERIFY(harness.skin()->isBusyIndicatorVisible());
+    QCOMPARE(harness.skin()->busyIndicator()->labelText(), QStringLiteral("Downloading Content..."));
+    QVERIFY(harness.skin()->busyIndicator()->showPercentage());
+    QTRY_COMPARE(received->results, 1);
+    QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 2);
+    QCOMPARE(popups.count(), 0);
 }
 
 QTEST_MAIN(TestServicesModel)
