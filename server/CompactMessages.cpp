@@ -96,7 +96,8 @@ void writeCompact(amf::Writer& writer, const QObject& object)
 } // namespace
 
 CompactAcknowledgement::CompactAcknowledgement(AcknowledgementFields fields, QObject* parent)
-    : QObject(parent), m_fields(std::move(fields))
+    : QObject(parent)
+    , m_fields(std::move(fields))
 {
 }
 

@@ -84,7 +84,8 @@ struct MessageBroker::Reply {
     bool fault = false;
 };
 
-MessageBroker::MessageBroker(const amf::ClassRegistry& registry) : m_registry(registry)
+MessageBroker::MessageBroker(const amf::ClassRegistry& registry)
+    : m_registry(registry)
 {
     registerCompactMessages(m_registry);
 }

@@ -28,7 +28,7 @@ struct ServiceCall {
     QString destination;
     QString operation;
     QVariantList arguments;
-    QString user; // the session's logged-in user, empty when none
+    QString user;                       // the session's logged-in user, empty when none
     QVariant argument(int index) const; // null when missing
 };
 

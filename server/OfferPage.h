@@ -15,9 +15,9 @@ struct OfferPageData {
     QString modelName;
     QString modelTypeName;
     QString colour;
-    QString price;        // already formatted
+    QString price; // already formatted
     QString comment;
-    QStringList lines;    // accessories and charges, formatted
+    QStringList lines; // accessories and charges, formatted
 };
 
 class OfferPage {

@@ -38,11 +38,23 @@ struct CategorySeed {
 const QList<CategorySeed>& categorySeeds()
 {
     static const QList<CategorySeed> seeds = {
-        {1, "CARS", SamplePictures::Car, {"1.6 Comfort", "2.0 Sport"}, 2450000,
+        {1,
+         "CARS",
+         SamplePictures::Car,
+         {"1.6 Comfort", "2.0 Sport"},
+         2450000,
          {{"Velar", {"Sprint", "Tourer"}}, {"Kestrel", {"K3", "K5"}}, {"Aurion", {"City", "Grand"}}}},
-        {2, "BIKES", SamplePictures::Bike, {"Standard", "Touring"}, 890000,
+        {2,
+         "BIKES",
+         SamplePictures::Bike,
+         {"Standard", "Touring"},
+         890000,
          {{"Strada", {"Street 250", "Adventure 800"}}, {"Voltmoto", {"E-One", "E-Trail"}}}},
-        {3, "TRUCKS", SamplePictures::Truck, {"4x2", "6x4"}, 7800000,
+        {3,
+         "TRUCKS",
+         SamplePictures::Truck,
+         {"4x2", "6x4"},
+         7800000,
          {{"Hauler", {"H18", "H26"}}, {"Titanworks", {"T-Cargo", "T-Tipper"}}}},
         {4, "BUSES", SamplePictures::Bus, {"Diesel", "Hybrid"}, 15600000, {{"Metroline", {"Urban 12", "Coach 14"}}}},
     };
@@ -55,8 +67,8 @@ struct ColourSeed {
 };
 
 const ColourSeed kColours[] = {
-    {"Ruby Red", 0xC0392B}, {"Ocean Blue", 0x2980B9}, {"Forest Green", 0x27AE60}, {"Midnight Black", 0x1C1C1C},
-    {"Pearl White", 0xECF0F1}, {"Sunset Orange", 0xE67E22},
+    {"Ruby Red", 0xC0392B},       {"Ocean Blue", 0x2980B9},  {"Forest Green", 0x27AE60},
+    {"Midnight Black", 0x1C1C1C}, {"Pearl White", 0xECF0F1}, {"Sunset Orange", 0xE67E22},
 };
 
 struct GroupSeed {
@@ -66,7 +78,8 @@ struct GroupSeed {
 
 const GroupSeed kAccessoryGroups[] = {{0, "All"}, {1, "Exterior"}, {2, "Interior"}, {3, "Electronics"}};
 const GroupSeed kGalleryGroups[] = {{0, "All"}, {1, "Exterior"}, {2, "Interior"}, {3, "Details"}};
-const GroupSeed kSpecsTypes[] = {{1, "Engine"}, {2, "Power"}, {3, "Transmission"}, {4, "Fuel consumption"}, {5, "Seats"}};
+const GroupSeed kSpecsTypes[] = {
+    {1, "Engine"}, {2, "Power"}, {3, "Transmission"}, {4, "Fuel consumption"}, {5, "Seats"}};
 const GroupSeed kInsurers[] = {{1, "Cedar Insurance"}, {2, "Harbour Assurance"}, {3, "Phoenix Mutual"}};
 const GroupSeed kRegions[] = {{1, "Beirut"}, {2, "Mount Lebanon"}, {3, "North"}, {4, "South"}, {5, "Bekaa"}};
 
@@ -77,7 +90,7 @@ struct AccessorySeed {
 };
 
 const AccessorySeed kAccessories[] = {
-    {1, "Roof rails", 35000}, {1, "Mud flaps", 6000},      {2, "Floor mats", 9000},
+    {1, "Roof rails", 35000},  {1, "Mud flaps", 6000},        {2, "Floor mats", 9000},
     {2, "Seat covers", 22000}, {3, "Parking sensors", 28000}, {3, "Dash camera", 0},
 };
 
@@ -109,7 +122,8 @@ QVariantList groups(const GroupSeed* seeds, int count)
 {
     QVariantList items;
     for (int i = 0; i < count; ++i)
-        items.append(plain({{QStringLiteral("id"), seeds[i].id}, {QStringLiteral("name"), QString::fromUtf8(seeds[i].name)}}));
+        items.append(
+            plain({{QStringLiteral("id"), seeds[i].id}, {QStringLiteral("name"), QString::fromUtf8(seeds[i].name)}}));
     return items;
 }
 
@@ -125,8 +139,10 @@ QString specValue(int categoryId, int spec, int variant)
     case 3:
         return variant ? QStringLiteral("Automatic") : QStringLiteral("Manual");
     case 4:
-        return QStringLiteral("%1 L/100 km").arg(categoryId == 2 ? 3.8 + variant : categoryId == 1 ? 6.2 + variant
-                                                                                               : 24.0 + 4 * variant);
+        return QStringLiteral("%1 L/100 km")
+            .arg(categoryId == 2   ? 3.8 + variant
+                 : categoryId == 1 ? 6.2 + variant
+                                   : 24.0 + 4 * variant);
     default:
         return QString::number(categoryId == 2 ? 2 : categoryId == 1 ? 5 : categoryId == 3 ? 3 : 48 + 6 * variant);
     }
@@ -134,7 +150,8 @@ QString specValue(int categoryId, int spec, int variant)
 
 } // namespace
 
-SampleCatalogue::SampleCatalogue(QString imageBase) : m_imageBase(std::move(imageBase))
+SampleCatalogue::SampleCatalogue(QString imageBase)
+    : m_imageBase(std::move(imageBase))
 {
     m_vehicleTypes = {QStringLiteral("PRV"), QStringLiteral("MTC"), QStringLiteral("TRK"), QStringLiteral("BUS")};
     m_enginePowers = {QStringLiteral("P10"), QStringLiteral("P20"), QStringLiteral("P30"), QStringLiteral("P99")};
@@ -250,10 +267,11 @@ void SampleCatalogue::build()
     QVariantList numbers;
     for (int i = 0; i < insurers.size(); ++i) {
         for (int r = 0; r < regions.size(); ++r) {
-            numbers.append(plain({{QStringLiteral("insuranceCompany"), insurers[i]},
-                                  {QStringLiteral("region"), regions[r]},
-                                  {QStringLiteral("number"), QStringLiteral("+961 %1 %2%3%4 00%5")
-                                                                 .arg(r + 1).arg(4 + i).arg(r).arg(i).arg(r * 3 + i)}}));
+            numbers.append(
+                plain({{QStringLiteral("insuranceCompany"), insurers[i]},
+                       {QStringLiteral("region"), regions[r]},
+                       {QStringLiteral("number"),
+                        QStringLiteral("+961 %1 %2%3%4 00%5").arg(r + 1).arg(4 + i).arg(r).arg(i).arg(r * 3 + i)}}));
         }
     }
     m_allData->setInsurancesNumbers(list(numbers));
@@ -279,22 +297,27 @@ void SampleCatalogue::build()
         QVariantList hours;
         const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
         for (int d = 0; d < 6; ++d) {
-            hours.append(plain({{QStringLiteral("day"), QString::fromLatin1(days[d])},
-                                {QStringLiteral("openingHours"), QStringLiteral("08:30")},
-                                {QStringLiteral("closingHours"), d == 5 ? QStringLiteral("13:00") : QStringLiteral("18:00")}}));
+            hours.append(
+                plain({{QStringLiteral("day"), QString::fromLatin1(days[d])},
+                       {QStringLiteral("openingHours"), QStringLiteral("08:30")},
+                       {QStringLiteral("closingHours"), d == 5 ? QStringLiteral("13:00") : QStringLiteral("18:00")}}));
         }
         const QString mapName = QStringLiteral("dealer-map-%1.png").arg(dealerIndex + 1);
         const QString city = QString::fromUtf8(dealer.city);
         showrooms.append(plain({
             {QStringLiteral("name"), name},
-            {QStringLiteral("icon"), amf::wrap(bytes(SamplePictures::tile(SamplePictures::colourFor(dealerIndex + 3),
-                                                                          QStringLiteral("QOR\n") + city, {160, 120})))},
+            {QStringLiteral("icon"),
+             amf::wrap(bytes(SamplePictures::tile(SamplePictures::colourFor(dealerIndex + 3),
+                                                  QStringLiteral("QOR\n") + city, {160, 120})))},
             {QStringLiteral("city"), city},
             {QStringLiteral("address"), QString::fromUtf8(dealer.address)},
             {QStringLiteral("brandsName"), QString::fromUtf8(dealer.brands)},
             {QStringLiteral("telephone"), QString::fromUtf8(dealer.phone)},
             {QStringLiteral("urlGoogleMap"), QStringLiteral("https://maps.example.com/?q=QOR+%1").arg(city)},
-            {QStringLiteral("locationPic"), addPicture(mapName, [name] { return SamplePictures::map(name, {480, 280}); })},
+            {QStringLiteral("locationPic"), addPicture(mapName,
+                                                       [name] {
+                                                           return SamplePictures::map(name, {480, 280});
+                                                       })},
             {QStringLiteral("expandedOpeningHours"), amf::wrap(list(hours))},
         }));
         ++dealerIndex;
@@ -307,11 +330,12 @@ void SampleCatalogue::build()
         for (const BrandSeed& brand : category.brands) {
             const QString name = QString::fromUtf8(brand.name);
             const bool hasLinks = category.id != 4;
-            social.append(plain({{QStringLiteral("brandName"), name},
-                                 {QStringLiteral("facebookUrl"),
-                                  hasLinks ? QStringLiteral("https://www.facebook.com/%1Official").arg(name) : QString()},
-                                 {QStringLiteral("twitterUrl"),
-                                  hasLinks ? QStringLiteral("https://twitter.com/%1").arg(name) : QString()}}));
+            social.append(
+                plain({{QStringLiteral("brandName"), name},
+                       {QStringLiteral("facebookUrl"),
+                        hasLinks ? QStringLiteral("https://www.facebook.com/%1Official").arg(name) : QString()},
+                       {QStringLiteral("twitterUrl"),
+                        hasLinks ? QStringLiteral("https://twitter.com/%1").arg(name) : QString()}}));
         }
     }
     m_allData->setSocialMediaBrandBean(list(social));
@@ -324,15 +348,15 @@ void SampleCatalogue::build()
                       {QStringLiteral("description"),
                        QStringLiteral("Browse the showroom, configure your vehicle and book your maintenance.")}});
     };
-    m_allData->setAppStoreInfo(list({store(QStringLiteral("https://play.example.com/store/apps/details?id=com.qor.app"),
-                                           QStringLiteral("QOR for Android")),
-                                     store(QStringLiteral("https://apps.example.com/app/qor/id000000001"),
-                                           QStringLiteral("QOR for iOS"))}));
+    m_allData->setAppStoreInfo(
+        list({store(QStringLiteral("https://play.example.com/store/apps/details?id=com.qor.app"),
+                    QStringLiteral("QOR for Android")),
+              store(QStringLiteral("https://apps.example.com/app/qor/id000000001"), QStringLiteral("QOR for iOS"))}));
 
     QSharedPointer<beans::MechaniqueDropDownBean> mechanique(new beans::MechaniqueDropDownBean);
     QVariantList vehicleBrands;
-    for (const char* brand : {"Velar", "Kestrel", "Aurion", "Strada", "Voltmoto", "Hauler", "Titanworks", "Metroline",
-                              "Other"})
+    for (const char* brand :
+         {"Velar", "Kestrel", "Aurion", "Strada", "Voltmoto", "Hauler", "Titanworks", "Metroline", "Other"})
         vehicleBrands.append(plain({{QStringLiteral("name"), QString::fromLatin1(brand)}}));
     mechanique->setVehicleBrands(list(vehicleBrands));
     const char* typeNames[] = {"Private car", "Motorcycle", "Truck", "Bus"};
@@ -378,10 +402,12 @@ void SampleCatalogue::build()
     for (const NewsSeed& item : newsSeeds) {
         const QString title = QString::fromUtf8(item.title);
         const QColor colour = SamplePictures::colourFor(newsId + 1);
-        const QString picture = addPicture(QStringLiteral("news-%1.png").arg(newsId),
-                                           [title, colour] { return SamplePictures::tile(colour, title, {480, 270}); });
-        const QString fbPicture = addPicture(QStringLiteral("news-fb-%1.png").arg(newsId),
-                                             [title, colour] { return SamplePictures::tile(colour, title, {200, 200}); });
+        const QString picture = addPicture(QStringLiteral("news-%1.png").arg(newsId), [title, colour] {
+            return SamplePictures::tile(colour, title, {480, 270});
+        });
+        const QString fbPicture = addPicture(QStringLiteral("news-fb-%1.png").arg(newsId), [title, colour] {
+            return SamplePictures::tile(colour, title, {200, 200});
+        });
         news.append(plain({
             {QStringLiteral("name"), title},
             {QStringLiteral("description"), QString::fromUtf8(item.text)},
@@ -397,8 +423,8 @@ void SampleCatalogue::build()
     m_allData->setAllNews(list(news));
 
     QVariantList rental;
-    for (const char* car : {"Velar Sprint 1.6 Comfort", "Kestrel K3 1.6 Comfort", "Aurion City 1.6 Comfort",
-                            "Kestrel K5 2.0 Sport"})
+    for (const char* car :
+         {"Velar Sprint 1.6 Comfort", "Kestrel K3 1.6 Comfort", "Aurion City 1.6 Comfort", "Kestrel K5 2.0 Sport"})
         rental.append(plain({{QStringLiteral("name"), QString::fromLatin1(car)}}));
     m_allData->setRentalCars(list(rental));
 
@@ -473,10 +499,10 @@ void SampleCatalogue::build()
             const QString caption = QStringLiteral("%1 %2").arg(vehicle->carDesc(), vehicle->year());
             const QColor colour = SamplePictures::colourFor(usedId + p);
             const auto shape = seed.shape;
-            photo->setIconUrl(addPicture(QStringLiteral("used-%1-%2.png").arg(usedId).arg(p + 1),
-                                         [shape, colour, caption, p] {
-                                             return SamplePictures::vehicle(shape, colour, {480, 300}, caption, p * 45);
-                                         }));
+            photo->setIconUrl(
+                addPicture(QStringLiteral("used-%1-%2.png").arg(usedId).arg(p + 1), [shape, colour, caption, p] {
+                    return SamplePictures::vehicle(shape, colour, {480, 300}, caption, p * 45);
+                }));
             photo->setExtension(QStringLiteral("png"));
             photos.append(wrapRecord(photo));
         }
@@ -505,7 +531,8 @@ runtime::amf::ListPtr SampleCatalogue::buildCategories()
         node->setDescription(QStringLiteral("QOR %1").arg(categoryName.toLower()));
         const QColor colour = SamplePictures::colourFor(category.id);
         node->setIcon(bytes(SamplePictures::vehicle(category.shape, colour, {240, 160}, categoryName)));
-        node->setSelectedIcon(bytes(SamplePictures::vehicle(category.shape, colour.darker(140), {240, 160}, categoryName)));
+        node->setSelectedIcon(
+            bytes(SamplePictures::vehicle(category.shape, colour.darker(140), {240, 160}, categoryName)));
 
         QVariantList brands;
         int brandIndex = 0;
@@ -559,8 +586,9 @@ runtime::amf::ListPtr SampleCatalogue::buildCategories()
                     modelType->setParentName(modelName);
                     modelType->setCategoryId(category.id);
                     modelType->setCategoryName(categoryName);
-                    modelType->setDescription(QStringLiteral("%1 %2: %3").arg(brandName, seed.name,
-                                                                             QStringLiteral("comfort, safety and style.")));
+                    modelType->setDescription(
+                        QStringLiteral("%1 %2: %3")
+                            .arg(brandName, seed.name, QStringLiteral("comfort, safety and style.")));
                     const QColor typeColour = SamplePictures::colourFor(seed.id);
                     const QString typeCaption = brandName + QLatin1Char(' ') + seed.name;
                     modelType->setIconUrl(addPicture(QStringLiteral("modeltype-%1.png").arg(seed.id), [=] {
@@ -643,7 +671,8 @@ void SampleCatalogue::buildProducts(ModelTypeSeed& seed, int variant)
             int type;
             const char* name;
             int price;
-        } chargeSeeds[] = {{1, "Registration", 45000}, {2, "Extended warranty", 60000}, {2, "Insurance, one year", 85000}};
+        } chargeSeeds[] = {
+            {1, "Registration", 45000}, {2, "Extended warranty", 60000}, {2, "Insurance, one year", 85000}};
         int priority = 0;
         for (const auto& c : chargeSeeds) {
             QSharedPointer<beans::ChargeBean> charge(new beans::ChargeBean);
@@ -689,11 +718,12 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
     QVariantList colours;
     for (int k = 0; k < 4; ++k) {
         const ColourSeed& c = kColours[(seed.id + k) % int(std::size(kColours))];
-        colours.append(plain({{QStringLiteral("id"), seed.id * 10 + k + 1},
-                              {QStringLiteral("name"), QString::fromLatin1(c.name)},
-                              {QStringLiteral("code"), int(c.rgb)},
-                              {QStringLiteral("image"), amf::wrap(bytes(SamplePictures::vehicle(
-                                                            seed.shape, QColor::fromRgb(c.rgb), {480, 300}, caption)))}}));
+        colours.append(plain(
+            {{QStringLiteral("id"), seed.id * 10 + k + 1},
+             {QStringLiteral("name"), QString::fromLatin1(c.name)},
+             {QStringLiteral("code"), int(c.rgb)},
+             {QStringLiteral("image"),
+              amf::wrap(bytes(SamplePictures::vehicle(seed.shape, QColor::fromRgb(c.rgb), {480, 300}, caption)))}}));
     }
     details->setModelHasColors(list(colours));
     details->setModelHasMakeYears(list({plain({{QStringLiteral("name"), QStringLiteral("2024")}}),
@@ -701,14 +731,14 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
 
     QVariantList videos;
     for (int v = 1; v <= 2; ++v) {
-        videos.append(plain({{QStringLiteral("name"), QStringLiteral("%1 %2").arg(
-                                                          caption, v == 1 ? QStringLiteral("walk-around")
-                                                                          : QStringLiteral("test drive"))},
-                             {QStringLiteral("image"), v == 1 ? amf::wrap(bytes(SamplePictures::vehicle(
-                                                                    seed.shape, colour, {320, 180}, caption, 20)))
-                                                              : amf::null()},
-                             {QStringLiteral("videoUrl"),
-                              QStringLiteral("https://videos.qor.example/%1-%2.mp4").arg(seed.id).arg(v)}}));
+        videos.append(plain(
+            {{QStringLiteral("name"), QStringLiteral("%1 %2").arg(caption, v == 1 ? QStringLiteral("walk-around")
+                                                                                  : QStringLiteral("test drive"))},
+             {QStringLiteral("image"),
+              v == 1 ? amf::wrap(bytes(SamplePictures::vehicle(seed.shape, colour, {320, 180}, caption, 20)))
+                     : amf::null()},
+             {QStringLiteral("videoUrl"),
+              QStringLiteral("https://videos.qor.example/%1-%2.mp4").arg(seed.id).arg(v)}}));
     }
     details->setVideos(list(videos));
 
@@ -720,10 +750,10 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
             const QByteArray picture =
                 group.id == 1 ? SamplePictures::vehicle(seed.shape, SamplePictures::colourFor(seed.id + g), {480, 300},
                                                         caption, g * 30)
-                              : SamplePictures::tile(SamplePictures::colourFor(group.id + g * 2),
-                                                     QStringLiteral("%1 %2 %3").arg(caption, QString::fromLatin1(group.name))
-                                                         .arg(g + 1),
-                                                     {480, 300});
+                              : SamplePictures::tile(
+                                    SamplePictures::colourFor(group.id + g * 2),
+                                    QStringLiteral("%1 %2 %3").arg(caption, QString::fromLatin1(group.name)).arg(g + 1),
+                                    {480, 300});
             gallery.append(plain({{QStringLiteral("id"), group.id},
                                   {QStringLiteral("name"), QString::fromLatin1(group.name)},
                                   {QStringLiteral("image"), amf::wrap(bytes(picture))}}));

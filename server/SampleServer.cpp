@@ -41,7 +41,9 @@ runtime::amf::ClassRegistry serverRegistry()
 } // namespace
 
 SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
-    : QObject(parent), m_store(std::make_unique<SampleStore>(std::move(options))), m_broker(serverRegistry())
+    : QObject(parent)
+    , m_store(std::make_unique<SampleStore>(std::move(options)))
+    , m_broker(serverRegistry())
 {
     m_store->registerOperations(m_broker);
     m_broker.setAuthenticator([this](const QString& user, const QString& password, bool* accepted) {
@@ -53,14 +55,13 @@ SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     };
     m_http.route(QString::fromLatin1(kBrokerPath), QHttpServerRequest::Method::Post, broker);
     m_http.route(QStringLiteral("/QorServer/messagebroker/amf"), QHttpServerRequest::Method::Post, broker);
-    m_http.route(QStringLiteral("/QorServer/images/<arg>"), QHttpServerRequest::Method::Get,
-                 [this](const QString& name) {
-                     const QByteArray png = m_store->picture(name);
-                     if (png.isEmpty())
-                         return QHttpServerResponse("text/plain", "No such picture",
-                                                    QHttpServerResponder::StatusCode::NotFound);
-                     return QHttpServerResponse("image/png", png);
-                 });
+    m_http.route(
+        QStringLiteral("/QorServer/images/<arg>"), QHttpServerRequest::Method::Get, [this](const QString& name) {
+            const QByteArray png = m_store->picture(name);
+            if (png.isEmpty())
+                return QHttpServerResponse("text/plain", "No such picture", QHttpServerResponder::StatusCode::NotFound);
+            return QHttpServerResponse("image/png", png);
+        });
     m_http.route(QStringLiteral("/QorServer/messagebroker/HtmlServlet"), QHttpServerRequest::Method::Get,
                  [this](const QHttpServerRequest& request) {
                      const QUrlQuery query = request.query();

@@ -77,7 +77,8 @@ bool containsId(const amf::ListPtr& ids, int id)
 
 } // namespace
 
-SampleStore::SampleStore(SampleServerOptions options) : m_options(std::move(options))
+SampleStore::SampleStore(SampleServerOptions options)
+    : m_options(std::move(options))
 {
     QSharedPointer<CustomerDataBean> demo(new CustomerDataBean);
     demo->setId(m_nextCustomerId++);
@@ -306,7 +307,8 @@ ServiceAnswer SampleStore::addCustomer(const ServiceCall& call)
 {
     const auto record = amf::recordOf<CustomerDataBean>(call.argument(0));
     if (!record)
-        return ServiceAnswer::fault(QStringLiteral("Server.Processing"), QStringLiteral("A customer record is required."));
+        return ServiceAnswer::fault(QStringLiteral("Server.Processing"),
+                                    QStringLiteral("A customer record is required."));
     if (record->email().trimmed().isEmpty() || accountByEmail(record->email()))
         return ServiceAnswer::ok(amf::null());
     auto customer = copyOf(*record);
@@ -316,7 +318,10 @@ ServiceAnswer SampleStore::addCustomer(const ServiceCall& call)
     m_accounts.append({customer, {}, {}});
     const QString password = newPassword();
     setPassword(customer->email(), password);
-    m_outbox.append({QStringLiteral("noreply@qor.example"), customer->email(), {}, QStringLiteral("Your QOR account"),
+    m_outbox.append({QStringLiteral("noreply@qor.example"),
+                     customer->email(),
+                     {},
+                     QStringLiteral("Your QOR account"),
                      QStringLiteral("Welcome to QOR. Your password is %1").arg(password)});
     return ServiceAnswer::ok(wrapRecord(copyOf(*customer)));
 }
@@ -367,7 +372,8 @@ ServiceAnswer SampleStore::saveOffer(const ServiceCall& call)
                                     QStringLiteral("The offer could not be saved: the product is not available."));
     auto offer = copyOf(*record);
     offer->setId(m_nextOfferId++);
-    offer->setOfferNum(QStringLiteral("QOR-%1-%2").arg(QDate::currentDate().year()).arg(offer->id(), 4, 10, QLatin1Char('0')));
+    offer->setOfferNum(
+        QStringLiteral("QOR-%1-%2").arg(QDate::currentDate().year()).arg(offer->id(), 4, 10, QLatin1Char('0')));
     offer->setOfferDate(QDateTime::currentDateTimeUtc());
     offer->setProductName(product->name());
     if (offer->modelName().isEmpty())
@@ -388,18 +394,17 @@ ServiceAnswer SampleStore::getMecaniqueInfo(const ServiceCall& call) const
     const QString power = textArgument(call, 5);
     const int year = textArgument(call, 4).toInt();
     if (!digits || !m_catalogue->isVehicleType(type) || !m_catalogue->isEnginePower(power) || year < 1950) {
-        return ServiceAnswer::ok(plain({{QStringLiteral("status"), -1},
-                                        {QStringLiteral("paymentMonth"), 0},
-                                        {QStringLiteral("price"), 0}}));
+        return ServiceAnswer::ok(
+            plain({{QStringLiteral("status"), -1}, {QStringLiteral("paymentMonth"), 0}, {QStringLiteral("price"), 0}}));
     }
     // The month follows the plate's last digit; the fee grows with the engine power and falls with the age.
     const int month = plate.right(1).toInt() % 12 + 1;
-    const int powerStep = m_catalogue->isEnginePower(power) ? int(QStringList{"P10", "P20", "P30", "P99"}.indexOf(power)) : 0;
+    const int powerStep =
+        m_catalogue->isEnginePower(power) ? int(QStringList{"P10", "P20", "P30", "P99"}.indexOf(power)) : 0;
     const int age = qMax(0, QDate::currentDate().year() - year);
     const int fee = qMax(50000, 150000 + powerStep * 125000 - qMin(age, 10) * 5000);
-    return ServiceAnswer::ok(plain({{QStringLiteral("status"), 1},
-                                    {QStringLiteral("paymentMonth"), month},
-                                    {QStringLiteral("price"), fee}}));
+    return ServiceAnswer::ok(plain(
+        {{QStringLiteral("status"), 1}, {QStringLiteral("paymentMonth"), month}, {QStringLiteral("price"), fee}}));
 }
 
 ServiceAnswer SampleStore::registerMecaniqueReminder(const ServiceCall& call)
@@ -408,12 +413,15 @@ ServiceAnswer SampleStore::registerMecaniqueReminder(const ServiceCall& call)
     const QString email = textArgument(call, 7).trimmed();
     if (email.isEmpty())
         return ServiceAnswer::ok(plain({{QStringLiteral("status"), -1}, {QStringLiteral("thankYou"), QString()}}));
-    m_outbox.append({QStringLiteral("noreply@qor.example"), email, {}, QStringLiteral("Inspection fee reminder"),
+    m_outbox.append({QStringLiteral("noreply@qor.example"),
+                     email,
+                     {},
+                     QStringLiteral("Inspection fee reminder"),
                      QStringLiteral("Reminder registered for plate %1").arg(textArgument(call, 1))});
-    const QString thanks = name.isEmpty()
-                               ? QStringLiteral("Thank you. We will remind you before your inspection fee is due.")
-                               : QStringLiteral("Thank you %1. We will remind you before your inspection fee is due.")
-                                     .arg(name);
+    const QString thanks =
+        name.isEmpty()
+            ? QStringLiteral("Thank you. We will remind you before your inspection fee is due.")
+            : QStringLiteral("Thank you %1. We will remind you before your inspection fee is due.").arg(name);
     return ServiceAnswer::ok(plain({{QStringLiteral("status"), 1}, {QStringLiteral("thankYou"), thanks}}));
 }
 
@@ -424,7 +432,10 @@ ServiceAnswer SampleStore::resetPassword(const ServiceCall& call)
         return ServiceAnswer::ok(kInvalidUser);
     const QString password = newPassword();
     setPassword(email, password);
-    m_outbox.append({QStringLiteral("noreply@qor.example"), email.trimmed(), {}, QStringLiteral("Your new QOR password"),
+    m_outbox.append({QStringLiteral("noreply@qor.example"),
+                     email.trimmed(),
+                     {},
+                     QStringLiteral("Your new QOR password"),
                      QStringLiteral("Your new password is %1").arg(password)});
     return ServiceAnswer::ok(QStringLiteral("A new password has been sent to your e-mail address."));
 }

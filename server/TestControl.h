@@ -54,13 +54,13 @@ struct Script {
 
 struct ReceivedCall {
     QString destination;
-    QString operation;       // the remoting operation, or a command key (command::ping, ...)
-    QVariantList arguments;  // decoded, in order; nulls as amf::null()
-    QString session;         // the session cookie the request carried, empty when none
-    QString user;            // the user logged in on that session, empty when none
-    QString clientId;        // the DSId header
+    QString operation;      // the remoting operation, or a command key (command::ping, ...)
+    QVariantList arguments; // decoded, in order; nulls as amf::null()
+    QString session;        // the session cookie the request carried, empty when none
+    QString user;           // the user logged in on that session, empty when none
+    QString clientId;       // the DSId header
     QString messageId;
-    QString loginName;       // for a login, the user name it carried (never the password)
+    QString loginName; // for a login, the user name it carried (never the password)
 };
 
 } // namespace qor::server

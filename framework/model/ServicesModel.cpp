@@ -28,7 +28,10 @@ QString firstWord(const QString& text)
 // The application's own popups and busy indicator, through the facade.
 class FacadeUi final : public ServicesUi {
 public:
-    explicit FacadeUi(const QObject* context) : m_context(context) {}
+    explicit FacadeUi(const QObject* context)
+        : m_context(context)
+    {
+    }
 
     void showPopUp(std::function<void(bool)> closeHandler, const QString& message, bool showCancel, bool showOk,
                    const QString& okLabel, const QString& cancelLabel) override
@@ -87,7 +90,10 @@ ServicesModel& ServicesModel::instance()
     return *model;
 }
 
-ServicesModel::ServicesModel(QObject* parent) : QObject(parent) {}
+ServicesModel::ServicesModel(QObject* parent)
+    : QObject(parent)
+{
+}
 
 ServicesModel::~ServicesModel() = default;
 
@@ -148,14 +154,15 @@ void ServicesModel::applyFaultPolicy(const QString& endpoint, const QString& des
 
 void ServicesModel::performServiceCall(const CallPtr& call)
 {
-    m_channel.call({call->endpoint, call->destination, call->operation, call->arguments, call->timeoutSeconds}, this,
-                   [this, call](const QVariant& result) { dataResult(call, result); },
-                   [this, call](const Fault& fault) {
-                       if (!call->faultHandler.isNull())
-                           call->faultHandler(fault, call->resultHandler); // the caller's alone; nothing else
-                       else
-                           faultResult(call, fault);
-                   });
+    m_channel.call(
+        {call->endpoint, call->destination, call->operation, call->arguments, call->timeoutSeconds}, this,
+        [this, call](const QVariant& result) { dataResult(call, result); },
+        [this, call](const Fault& fault) {
+            if (!call->faultHandler.isNull())
+                call->faultHandler(fault, call->resultHandler); // the caller's alone; nothing else
+            else
+                faultResult(call, fault);
+        });
 }
 
 void ServicesModel::dataResult(const CallPtr& call, const QVariant& result)
@@ -227,9 +234,10 @@ void ServicesModel::login(const QString& userName, const QString& password, cons
         QTimer::singleShot(0, this, [this] { loginFaultResult(Fault::transport(Fault::Kind::BadRequest)); });
         return;
     }
-    m_channel.login(m_loginEndpoint, m_loginDestination, userName, password, this,
-                    [this, callback](const QVariant& result) { loginResult(callback, result); },
-                    [this](const Fault& fault) { loginFaultResult(fault); });
+    m_channel.login(
+        m_loginEndpoint, m_loginDestination, userName, password, this,
+        [this, callback](const QVariant& result) { loginResult(callback, result); },
+        [this](const Fault& fault) { loginFaultResult(fault); });
 }
 
 void ServicesModel::loginResult(const ResultHandler& callback, const QVariant& result)

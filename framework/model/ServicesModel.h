@@ -41,10 +41,15 @@ public:
 
     BoundHandler() = default;
     BoundHandler(QObject* context, Function function)
-        : m_context(context), m_bound(context != nullptr), m_function(std::move(function))
+        : m_context(context)
+        , m_bound(context != nullptr)
+        , m_function(std::move(function))
     {
     }
-    explicit BoundHandler(Function function) : m_function(std::move(function)) {}
+    explicit BoundHandler(Function function)
+        : m_function(std::move(function))
+    {
+    }
 
     bool isNull() const { return !m_function; }
     bool isAlive() const { return m_function && (!m_bound || m_context); }

@@ -121,14 +121,15 @@ struct Channel::Send {
 };
 
 struct Channel::EndpointState {
-    QString dsId;      // the client id the ping obtained
-    QString clientId;  // the client id of the last acknowledgement
+    QString dsId;     // the client id the ping obtained
+    QString clientId; // the client id of the last acknowledgement
     bool pinging = false;
     bool authenticated = false;
     QList<SendPtr> waiting;
 };
 
-Channel::Channel(QObject* parent) : QObject(parent)
+Channel::Channel(QObject* parent)
+    : QObject(parent)
 {
     registerMessageClasses();
     m_network.setCookieJar(new QNetworkCookieJar(&m_network));
@@ -166,8 +167,8 @@ void Channel::call(const CallRequest& request, QObject* context, ResultCallback 
     enqueue(request.endpoint, std::move(send));
 }
 
-void Channel::login(const QString& endpoint, const QString& destination, const QString& user,
-                    const QString& password, QObject* context, ResultCallback onResult, FaultCallback onFault)
+void Channel::login(const QString& endpoint, const QString& destination, const QString& user, const QString& password,
+                    QObject* context, ResultCallback onResult, FaultCallback onFault)
 {
     auto send = std::make_shared<Send>();
     send->kind = Send::Login;
@@ -245,8 +246,9 @@ void Channel::startPing(const QString& endpoint, int timeoutSeconds)
     ping->onAcknowledge = [this, endpoint](const amf::ObjectPtr& ack) {
         const auto state = m_endpoints.value(endpoint);
         state->pinging = false;
-        QString id = amf::field(amf::field(ack.data(), QStringLiteral("headers")), QString::fromLatin1(header::clientId))
-                         .toString();
+        QString id =
+            amf::field(amf::field(ack.data(), QStringLiteral("headers")), QString::fromLatin1(header::clientId))
+                .toString();
         if (id.isEmpty())
             id = amf::field(ack.data(), QStringLiteral("clientId")).toString();
         const auto waiting = std::exchange(state->waiting, {});

@@ -36,8 +36,8 @@ struct CallRequest {
     QString endpoint;
     QString destination;
     QString operation;
-    QVariantList arguments;  // in order; an invalid QVariant goes out as null
-    int timeoutSeconds = 0;  // transfer timeout; 0 means none
+    QVariantList arguments; // in order; an invalid QVariant goes out as null
+    int timeoutSeconds = 0; // transfer timeout; 0 means none
 };
 
 class AbstractMessage;

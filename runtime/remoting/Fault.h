@@ -13,15 +13,15 @@ namespace runtime::remoting {
 
 struct Fault {
     enum class Kind {
-        Server,        // the server answered with an error message
-        Unreachable,   // refused, host not found, no route
+        Server,         // the server answered with an error message
+        Unreachable,    // refused, host not found, no route
         ConnectionLost, // reset or closed before a whole answer arrived
-        HttpStatus,    // an HTTP status other than 200
-        NotAmf,        // a 200 whose body is not an AMF packet
-        BadReply,      // an AMF answer that does not decode or answers something else
-        Timeout,       // no answer within the request timeout
-        SecureChannel, // the server's certificate could not be verified
-        BadRequest,    // the call could not be sent at all (bad endpoint, arguments that do not encode)
+        HttpStatus,     // an HTTP status other than 200
+        NotAmf,         // a 200 whose body is not an AMF packet
+        BadReply,       // an AMF answer that does not decode or answers something else
+        Timeout,        // no answer within the request timeout
+        SecureChannel,  // the server's certificate could not be verified
+        BadRequest,     // the call could not be sent at all (bad endpoint, arguments that do not encode)
     };
 
     Kind kind = Kind::Server;

@@ -283,7 +283,10 @@ template <class T, class Read> amf::ClassRegistry::ExternalReader reader(Read re
 
 } // namespace
 
-AbstractMessage::AbstractMessage(QObject* parent) : QObject(parent) {}
+AbstractMessage::AbstractMessage(QObject* parent)
+    : QObject(parent)
+{
+}
 AbstractMessage::~AbstractMessage() = default;
 
 QVariant AbstractMessage::header(const QString& name) const
@@ -301,28 +304,52 @@ void AbstractMessage::setHeader(const QString& name, const QVariant& value)
     headers->set(name, value);
 }
 
-RemotingMessage::RemotingMessage(QObject* parent) : AbstractMessage(parent) {}
+RemotingMessage::RemotingMessage(QObject* parent)
+    : AbstractMessage(parent)
+{
+}
 RemotingMessage::~RemotingMessage() = default;
 
-AsyncMessage::AsyncMessage(QObject* parent) : AbstractMessage(parent) {}
+AsyncMessage::AsyncMessage(QObject* parent)
+    : AbstractMessage(parent)
+{
+}
 AsyncMessage::~AsyncMessage() = default;
 
-CommandMessage::CommandMessage(QObject* parent) : AsyncMessage(parent) {}
+CommandMessage::CommandMessage(QObject* parent)
+    : AsyncMessage(parent)
+{
+}
 CommandMessage::~CommandMessage() = default;
 
-AcknowledgeMessage::AcknowledgeMessage(QObject* parent) : AsyncMessage(parent) {}
+AcknowledgeMessage::AcknowledgeMessage(QObject* parent)
+    : AsyncMessage(parent)
+{
+}
 AcknowledgeMessage::~AcknowledgeMessage() = default;
 
-ErrorMessage::ErrorMessage(QObject* parent) : AcknowledgeMessage(parent) {}
+ErrorMessage::ErrorMessage(QObject* parent)
+    : AcknowledgeMessage(parent)
+{
+}
 ErrorMessage::~ErrorMessage() = default;
 
-AsyncMessageExt::AsyncMessageExt(QObject* parent) : AsyncMessage(parent) {}
+AsyncMessageExt::AsyncMessageExt(QObject* parent)
+    : AsyncMessage(parent)
+{
+}
 AsyncMessageExt::~AsyncMessageExt() = default;
 
-AcknowledgeMessageExt::AcknowledgeMessageExt(QObject* parent) : AcknowledgeMessage(parent) {}
+AcknowledgeMessageExt::AcknowledgeMessageExt(QObject* parent)
+    : AcknowledgeMessage(parent)
+{
+}
 AcknowledgeMessageExt::~AcknowledgeMessageExt() = default;
 
-CommandMessageExt::CommandMessageExt(QObject* parent) : CommandMessage(parent) {}
+CommandMessageExt::CommandMessageExt(QObject* parent)
+    : CommandMessage(parent)
+{
+}
 CommandMessageExt::~CommandMessageExt() = default;
 
 QString newMessageId()

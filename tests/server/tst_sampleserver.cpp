@@ -118,16 +118,17 @@ void TestSampleServer::cleanup()
 Answer TestSampleServer::call(const QString& destination, const QString& operation, const QVariantList& arguments)
 {
     auto answer = std::make_shared<Answer>();
-    m_channel->call({m_server->endpoint(), destination, operation, arguments, 0}, nullptr,
-                    [answer](const QVariant& result) {
-                        answer->done = true;
-                        answer->result = result;
-                    },
-                    [answer](const Fault& fault) {
-                        answer->done = true;
-                        answer->faulted = true;
-                        answer->fault = fault;
-                    });
+    m_channel->call(
+        {m_server->endpoint(), destination, operation, arguments, 0}, nullptr,
+        [answer](const QVariant& result) {
+            answer->done = true;
+            answer->result = result;
+        },
+        [answer](const Fault& fault) {
+            answer->done = true;
+            answer->faulted = true;
+            answer->fault = fault;
+        });
     if (!QTest::qWaitFor([&] { return answer->done; }, 20000))
         answer->fault.faultString = QStringLiteral("no answer");
     return *answer;
@@ -165,9 +166,9 @@ void TestSampleServer::catalogueDecodesIntoTheAppsRecords()
 
     QVERIFY(all->showroomsBean()->size() > 0);
     QVERIFY(!decodePng(amf::bytesOf(amf::field(all->showroomsBean()->at(0), QStringLiteral("icon")))).isNull());
-    for (const auto& list : {all->accessoryGroups(), all->galleryGroups(), all->insurances(), all->regions(),
-                             all->socialMediaBrandBean(), all->allNews(), all->allSpecsType(),
-                             all->insurancesNumbers(), all->rentalCars(), all->question()})
+    for (const auto& list :
+         {all->accessoryGroups(), all->galleryGroups(), all->insurances(), all->regions(), all->socialMediaBrandBean(),
+          all->allNews(), all->allSpecsType(), all->insurancesNumbers(), all->rentalCars(), all->question()})
         QVERIFY(list && list->size() > 0);
     QCOMPARE(all->appStoreInfo()->size(), 2);
     QVERIFY(amf::objectOf(amf::field(all->insurancesNumbers()->at(0), QStringLiteral("insuranceCompany"))));
@@ -180,7 +181,8 @@ void TestSampleServer::picturesAreRealImages()
     const Answer answer = qor(QStringLiteral("getAllData"), {amf::null()});
     const auto all = amf::recordOf<AllDataBean>(answer.result);
     QVERIFY(all);
-    const auto brand = amf::recordOf<ItemBean>(amf::recordOf<CategoryBean>(all->categories()->at(0))->childNodes()->at(0));
+    const auto brand =
+        amf::recordOf<ItemBean>(amf::recordOf<CategoryBean>(all->categories()->at(0))->childNodes()->at(0));
     const auto model = amf::recordOf<ItemBean>(brand->childNodes()->at(0));
     QNetworkAccessManager network;
     const auto picture = http(network, model->iconUrl());
@@ -260,8 +262,7 @@ void TestSampleServer::everyOperationAnswers_data()
                                       << "list=0";
     QTest::newRow("offers") << q << "findOffersByCustomerIdMobileOnline" << QVariantList{1} << "list>0";
     QTest::newRow("questionnaire") << q << "SaveQuestionnaire" << QVariantList{1, QVariantList{}} << "text=save";
-    QTest::newRow("e-mail") << q << "sendEmail" << QVariantList{"a@b.c", "d@e.f", "", "Hi", "<p>x</p>"}
-                            << "text=send";
+    QTest::newRow("e-mail") << q << "sendEmail" << QVariantList{"a@b.c", "d@e.f", "", "Hi", "<p>x</p>"} << "text=send";
     QTest::newRow("test drive") << q << "requestATestDriveByCustomerId" << QVariantList{1, "K3 1.6 Comfort", "K3", 1}
                                 << "text=1";
     QTest::newRow("used cars") << q << "getUsedVehicles" << QVariantList{"CARS", n} << "list>0";
@@ -270,18 +271,18 @@ void TestSampleServer::everyOperationAnswers_data()
     QTest::newRow("maintenance") << q << "saveMaintenanceDetailsMobileApp" << QVariantList{n} << "text=save";
     QTest::newRow("inspection fee") << q << "getMecaniqueInfo"
                                     << QVariantList{"Velar", "123456", "B", "PRV", "2018", "P20"} << "status=1";
-    QTest::newRow("inspection fee, bad plate") << q << "getMecaniqueInfo"
-                                               << QVariantList{"Velar", "12a", "B", "PRV", "2018", "P20"} << "status=-1";
+    QTest::newRow("inspection fee, bad plate")
+        << q << "getMecaniqueInfo" << QVariantList{"Velar", "12a", "B", "PRV", "2018", "P20"} << "status=-1";
     QTest::newRow("reminder") << q << "registerMecaniqueReminder"
-                              << QVariantList{"Velar", "123456", "B", "PRV", "2018", "P20", "Rami", demo}
-                              << "status=1";
+                              << QVariantList{"Velar", "123456", "B", "PRV", "2018", "P20", "Rami", demo} << "status=1";
     QTest::newRow("rent a car") << q << "requestARentACarMobileApp" << QVariantList{n, n} << "text=1";
-    QTest::newRow("reset, unknown address") << u << "resetMobileAppPassword" << QVariantList{"nobody@qor.example"}
-                                            << "text=Invalid username";
+    QTest::newRow("reset, unknown address")
+        << u << "resetMobileAppPassword" << QVariantList{"nobody@qor.example"} << "text=Invalid username";
     QTest::newRow("change, wrong password") << u << "changePassword" << QVariantList{demo, "wrong", "new"}
                                             << "text=The current provided password is incorrect";
     QTest::newRow("unknown operation") << q << "noSuchOperation" << QVariantList{} << "fault";
-    QTest::newRow("unknown destination") << "elsewhere" << "getAllNews" << QVariantList{} << "fault";
+    QTest::newRow("unknown destination") << "elsewhere"
+                                         << "getAllNews" << QVariantList{} << "fault";
 }
 
 void TestSampleServer::everyOperationAnswers()
@@ -358,13 +359,14 @@ void TestSampleServer::registrationLoginAndPasswords()
 
     // Editing keeps the id and takes the new fields.
     record->setAddress(QStringLiteral("Gemmayze, Beirut"));
-    const Answer edited = qor(QStringLiteral("editCustomer"),
-                               {customer->id(), amf::wrap(qSharedPointerCast<QObject>(record))});
+    const Answer edited =
+        qor(QStringLiteral("editCustomer"), {customer->id(), amf::wrap(qSharedPointerCast<QObject>(record))});
     const auto saved = amf::recordOf<CustomerDataBean>(edited.result);
     QVERIFY(saved);
     QCOMPARE(saved->id(), customer->id());
     QCOMPARE(saved->address(), QStringLiteral("Gemmayze, Beirut"));
-    QVERIFY(amf::isNull(qor(QStringLiteral("editCustomer"), {4242, amf::wrap(qSharedPointerCast<QObject>(record))}).result));
+    QVERIFY(amf::isNull(
+        qor(QStringLiteral("editCustomer"), {4242, amf::wrap(qSharedPointerCast<QObject>(record))}).result));
 }
 
 void TestSampleServer::savedOfferHasAnEscapedPrintablePage()
@@ -496,18 +498,22 @@ void TestSampleServer::executableAnswersCatalogueDownload()
     QVERIFY(port != 0);
 
     auto answer = std::make_shared<Answer>();
-    m_channel->call({QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(port),
-                     QStringLiteral("qorService"), QStringLiteral("getAllData"), {amf::null()}, 0},
-                    nullptr,
-                    [answer](const QVariant& result) {
-                        answer->done = true;
-                        answer->result = result;
-                    },
-                    [answer](const Fault& fault) {
-                        answer->done = true;
-                        answer->faulted = true;
-                        answer->fault = fault;
-                    });
+    m_channel->call(
+        {QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(port),
+         QStringLiteral("qorService"),
+         QStringLiteral("getAllData"),
+         {amf::null()},
+         0},
+        nullptr,
+        [answer](const QVariant& result) {
+            answer->done = true;
+            answer->result = result;
+        },
+        [answer](const Fault& fault) {
+            answer->done = true;
+            answer->faulted = true;
+            answer->fault = fault;
+        });
     QTRY_VERIFY_WITH_TIMEOUT(answer->done, 20000);
     QVERIFY2(!answer->faulted, qPrintable(answer->fault.faultDetail));
     const auto all = amf::recordOf<AllDataBean>(answer->result);

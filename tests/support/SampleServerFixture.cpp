@@ -7,7 +7,8 @@
 
 namespace qor::testsupport {
 
-SampleServerFixture::SampleServerFixture(qor::server::SampleServerOptions options) : m_options(std::move(options))
+SampleServerFixture::SampleServerFixture(qor::server::SampleServerOptions options)
+    : m_options(std::move(options))
 {
     qor::beans::registerClasses();
     runtime::remoting::registerMessageClasses();

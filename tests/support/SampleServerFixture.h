@@ -64,11 +64,11 @@ public:
     void clearScripts();
 
     // ---- what the server received
-    QList<ReceivedCall> calls() const;                   // every call and command, in arrival order
+    QList<ReceivedCall> calls() const; // every call and command, in arrival order
     QList<ReceivedCall> callsTo(const QString& operation) const;
     int callCount(const QString& operation) const;
     ReceivedCall lastCall(const QString& operation) const; // an empty call when there was none
-    int brokerRequests() const;                          // HTTP requests on the broker path, pings included
+    int brokerRequests() const;                            // HTTP requests on the broker path, pings included
     int malformedRequests() const;
     void clearCalls();
 

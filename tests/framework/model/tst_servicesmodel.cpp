@@ -8,7 +8,6 @@
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/views/ApplicationManager.h"
 
-
 #include "runtime/amf/Value.h"
 #include "runtime/device/IdleMode.h"
 #include "runtime/device/NetworkInterfaces.h"
@@ -275,7 +274,8 @@ void TestServicesModel::everyTransportFailureEndsInAFault()
     const QString op = QStringLiteral("getAllNews");
     QString endpoint = m_server->endpoint();
     if (failure == QLatin1String("refused"))
-        endpoint = QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(SampleServerFixture::unusedPort());
+        endpoint =
+            QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(SampleServerFixture::unusedPort());
     else if (failure == QLatin1String("drop"))
         m_server->scriptDrop(op);
     else if (failure == QLatin1String("500"))
@@ -291,10 +291,11 @@ void TestServicesModel::everyTransportFailureEndsInAFault()
     int faults = 0;
     Fault fault;
     model().callService(endpoint, kQor, op,
-                        FaultHandler(&m_owner, [&](const Fault& f, const ResultHandler&) {
-                            ++faults;
-                            fault = f;
-                        }),
+                        FaultHandler(&m_owner,
+                                     [&](const Fault& f, const ResultHandler&) {
+                                         ++faults;
+                                         fault = f;
+                                     }),
                         ResultHandler(&m_owner, [](const QVariant&) { QFAIL("no result expected"); }), {});
     QTRY_COMPARE_WITH_TIMEOUT(faults, 1, 10000);
     QCOMPARE(int(fault.kind), kind);
@@ -331,7 +332,8 @@ void TestServicesModel::commonPolicyPopup()
     QVERIFY(!m_ui->shown);
     const auto popup = m_ui->popups.first();
     if (connected) {
-        QCOMPARE(popup.message, QStringLiteral("Unable to establish connection with the server, please try again later."));
+        QCOMPARE(popup.message,
+                 QStringLiteral("Unable to establish connection with the server, please try again later."));
         QVERIFY(popup.showCancel);
         QVERIFY(!popup.showOk);
         m_ui->answer(false);

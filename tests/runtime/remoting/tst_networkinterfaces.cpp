@@ -21,16 +21,26 @@ void TestNetworkInterfaces::runtimeName_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("systemName");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("wifi") << int(QNetworkInterface::Wifi) << "wlan0" << "wifi";
-    QTest::newRow("phonet") << int(QNetworkInterface::Phonet) << "phonet0" << "mobile";
-    QTest::newRow("wimax") << int(QNetworkInterface::Ieee80216) << "wmx0" << "mobile";
-    QTest::newRow("android cellular") << int(QNetworkInterface::Unknown) << "rmnet_data0" << "mobile";
-    QTest::newRow("mediatek cellular") << int(QNetworkInterface::Unknown) << "ccmni1" << "mobile";
-    QTest::newRow("ios cellular") << int(QNetworkInterface::Unknown) << "pdp_ip0" << "mobile";
-    QTest::newRow("modem") << int(QNetworkInterface::Ppp) << "wwan0" << "mobile";
-    QTest::newRow("ethernet keeps its name") << int(QNetworkInterface::Ethernet) << "eth0" << "eth0";
-    QTest::newRow("ppp keeps its name") << int(QNetworkInterface::Ppp) << "ppp0" << "ppp0";
-    QTest::newRow("loopback") << int(QNetworkInterface::Loopback) << "lo" << "lo";
+    QTest::newRow("wifi") << int(QNetworkInterface::Wifi) << "wlan0"
+                          << "wifi";
+    QTest::newRow("phonet") << int(QNetworkInterface::Phonet) << "phonet0"
+                            << "mobile";
+    QTest::newRow("wimax") << int(QNetworkInterface::Ieee80216) << "wmx0"
+                           << "mobile";
+    QTest::newRow("android cellular") << int(QNetworkInterface::Unknown) << "rmnet_data0"
+                                      << "mobile";
+    QTest::newRow("mediatek cellular") << int(QNetworkInterface::Unknown) << "ccmni1"
+                                       << "mobile";
+    QTest::newRow("ios cellular") << int(QNetworkInterface::Unknown) << "pdp_ip0"
+                                  << "mobile";
+    QTest::newRow("modem") << int(QNetworkInterface::Ppp) << "wwan0"
+                           << "mobile";
+    QTest::newRow("ethernet keeps its name") << int(QNetworkInterface::Ethernet) << "eth0"
+                                             << "eth0";
+    QTest::newRow("ppp keeps its name") << int(QNetworkInterface::Ppp) << "ppp0"
+                                        << "ppp0";
+    QTest::newRow("loopback") << int(QNetworkInterface::Loopback) << "lo"
+                              << "lo";
 }
 
 void TestNetworkInterfaces::runtimeName()

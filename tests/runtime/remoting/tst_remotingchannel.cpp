@@ -14,12 +14,12 @@
 #include <QtTest>
 
 using namespace runtime;
-using runtime::remoting::CallRequest;
-using runtime::remoting::Channel;
-using runtime::remoting::Fault;
 using qor::server::SampleServer;
 using qor::server::Script;
 using qor::server::Times;
+using runtime::remoting::CallRequest;
+using runtime::remoting::Channel;
+using runtime::remoting::Fault;
 
 namespace {
 
@@ -118,9 +118,10 @@ void TestRemotingChannel::argumentsArriveInOrder_data()
     QTest::addColumn<QVariantList>("arguments");
     QTest::addColumn<QVariantList>("expected");
     QTest::newRow("none") << QVariantList{} << QVariantList{};
-    QTest::newRow("nulls in place")
-        << QVariantList{amf::null(), amf::null(), amf::null(), amf::null(), "demo@qor.example", amf::null()}
-        << QVariantList{amf::null(), amf::null(), amf::null(), amf::null(), "demo@qor.example", amf::null()};
+    QTest::newRow("nulls in place") << QVariantList{amf::null(), amf::null(),        amf::null(),
+                                                    amf::null(), "demo@qor.example", amf::null()}
+                                    << QVariantList{amf::null(), amf::null(),        amf::null(),
+                                                    amf::null(), "demo@qor.example", amf::null()};
     QTest::newRow("mixed") << QVariantList{1, "two", 3.5, true} << QVariantList{1, "two", 3.5, true};
     QTest::newRow("undefined goes out as null") << QVariantList{QVariant(), 2} << QVariantList{amf::null(), 2};
 }
@@ -183,12 +184,12 @@ void TestRemotingChannel::transportFailures_data()
     QTest::newRow("dropped connection") << "drop" << Fault::Kind::ConnectionLost
                                         << "The connection to the server was lost.";
     QTest::newRow("HTTP 500") << "500" << Fault::Kind::HttpStatus << "The server answered with HTTP status 500.";
-    QTest::newRow("200 with an HTML page") << "html" << Fault::Kind::NotAmf
-                                           << "The server's answer is not an AMF message.";
-    QTest::newRow("AMF that does not decode") << "garbage" << Fault::Kind::BadReply
-                                              << "The server's answer could not be read.";
-    QTest::newRow("truncated AMF packet") << "truncated" << Fault::Kind::BadReply
-                                          << "The server's answer could not be read.";
+    QTest::newRow("200 with an HTML page")
+        << "html" << Fault::Kind::NotAmf << "The server's answer is not an AMF message.";
+    QTest::newRow("AMF that does not decode")
+        << "garbage" << Fault::Kind::BadReply << "The server's answer could not be read.";
+    QTest::newRow("truncated AMF packet")
+        << "truncated" << Fault::Kind::BadReply << "The server's answer could not be read.";
     QTest::newRow("timeout") << "timeout" << Fault::Kind::Timeout << "The server did not answer in time.";
 }
 
@@ -210,7 +211,8 @@ void TestRemotingChannel::transportFailures()
     else if (failure == QLatin1String("garbage"))
         m_server->script(op, Script::raw("\xff\xfe not an AMF packet", "application/x-amf"));
     else if (failure == QLatin1String("truncated"))
-        m_server->script(op, Script::raw(QByteArray("\x00\x03\x00\x00\x00\x01\x00\x0b/1/onRes", 14), "application/x-amf"));
+        m_server->script(op,
+                         Script::raw(QByteArray("\x00\x03\x00\x00\x00\x01\x00\x0b/1/onRes", 14), "application/x-amf"));
     else if (failure == QLatin1String("timeout")) {
         m_server->script(op, Script::delayed(3000));
         call.timeoutSeconds = 1;
@@ -232,14 +234,18 @@ void TestRemotingChannel::transportFailures()
 void TestRemotingChannel::faultsNeverArriveInsideTheCall()
 {
     Channel channel;
-    auto outcome = send(channel, {QStringLiteral("ftp://127.0.0.1/amf/"), QStringLiteral("qorService"),
-                                  QStringLiteral("getAllNews"), {}, 0});
+    auto outcome = send(
+        channel,
+        {QStringLiteral("ftp://127.0.0.1/amf/"), QStringLiteral("qorService"), QStringLiteral("getAllNews"), {}, 0});
     QCOMPARE(outcome->deliveries, 0);
     QTRY_COMPARE(outcome->deliveries, 1);
     QCOMPARE(outcome->fault.kind, Fault::Kind::BadRequest);
 
     outcome = send(channel, {QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(unusedPort()),
-                             QStringLiteral("qorService"), QStringLiteral("getAllNews"), {}, 0});
+                             QStringLiteral("qorService"),
+                             QStringLiteral("getAllNews"),
+                             {},
+                             0});
     QCOMPARE(outcome->deliveries, 0);
     QTRY_COMPARE(outcome->deliveries, 1);
 }
@@ -421,9 +427,12 @@ void TestRemotingChannel::secureEndpointChecksCertificates()
     connect(&tls, &QSslServer::startedEncryptionHandshake, this, [&] { ++handshakesStarted; });
 
     Channel channel;
-    const auto outcome = send(channel, {QStringLiteral("https://127.0.0.1:%1/QorServer/messagebroker/amf/")
-                                            .arg(tls.serverPort()),
-                                        QStringLiteral("qorService"), QStringLiteral("getAllNews"), {}, 0});
+    const auto outcome =
+        send(channel, {QStringLiteral("https://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(tls.serverPort()),
+                       QStringLiteral("qorService"),
+                       QStringLiteral("getAllNews"),
+                       {},
+                       0});
     QTRY_COMPARE_WITH_TIMEOUT(outcome->deliveries, 1, 10000);
     QVERIFY(handshakesStarted > 0);
     QVERIFY(outcome->faulted);

@@ -41,15 +41,15 @@ QByteArray externalizable(const QByteArray& alias, const QByteArray& body)
 QByteArray goldenAcknowledgement()
 {
     QByteArray body;
-    body += char(0x89);                                      // body | headers | another flag byte
-    body += char(0x03);                                      // clientId bytes | messageId bytes
-    body += amfString("ok");                                 // body
+    body += char(0x89);      // body | headers | another flag byte
+    body += char(0x03);      // clientId bytes | messageId bytes
+    body += amfString("ok"); // body
     body += QByteArray("\x0A\x0B\x01", 3) + utf8vr("DSId") + amfString("abc") + QByteArray(1, '\x01'); // headers
     body += amfBytes(kClient.toRfc4122());
     body += amfBytes(kMessage.toRfc4122());
-    body += char(0x02);                                      // async level: correlationId bytes
+    body += char(0x02); // async level: correlationId bytes
     body += amfBytes(kCorrelation.toRfc4122());
-    body += char(0x00);                                      // acknowledgement level: nothing
+    body += char(0x00); // acknowledgement level: nothing
     return externalizable("DSK", body);
 }
 
@@ -94,9 +94,9 @@ void TestRemotingMessages::skipsUnknownFlags()
     // Three flag bytes at the first level: destination, then an unknown bit of the second byte, then an unknown bit
     // of a third byte; each unknown bit carries a value that a reader of this version skips.
     QByteArray body;
-    body += char(0x84);        // destination | next
-    body += char(0x84);        // unknown bit 2 | next
-    body += char(0x01);        // unknown bit 0 of a third byte
+    body += char(0x84); // destination | next
+    body += char(0x84); // unknown bit 2 | next
+    body += char(0x01); // unknown bit 0 of a third byte
     body += amfString("qorService");
     body += QByteArray("\x04\x05", 2); // integer 5, skipped
     body += amfString("later");        // skipped
@@ -132,7 +132,8 @@ void TestRemotingMessages::compactFormsRoundTrip_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("clientId");
     QTest::newRow("acknowledgement, uuid ids") << "DSK" << uuidText(kClient);
-    QTest::newRow("acknowledgement, text ids") << "DSK" << "client-7";
+    QTest::newRow("acknowledgement, text ids") << "DSK"
+                                               << "client-7";
     QTest::newRow("async") << "DSA" << uuidText(kClient);
     QTest::newRow("command") << "DSC" << QString();
 }
