@@ -3,7 +3,8 @@
 //   qor-screentour OUTDIR
 //
 // Writes home.png, placeholder.png, popup.png, busy.png, menu.png, the showroom (showroom.png, brands-cars.png,
-// brands-trucks.png, models.png, modeltypes.png) and home-landscape.png into OUTDIR.
+// brands-trucks.png, models.png, modeltypes.png), home-landscape.png, and the home screen of an Android phone and
+// tablet at their own screen sizes (home-phone.png, home-tablet.png) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -11,6 +12,9 @@
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
+#include "framework/datastorage/DataStorage.h"
+#include "framework/skins/ApplicationSkin.h"
+#include "runtime/device/DeviceFacts.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/ui/LayoutItem.h"
 #include "runtime/ui/ScreenCapture.h"
@@ -23,6 +27,7 @@
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -105,6 +110,18 @@ int main(int argc, char** argv)
     window.resize(480, 800);
     window.show();
 
+    // Home loads the catalogue at its first activation: into cache folders of the tour's own, from a sample server
+    // on a free port.
+    QTemporaryDir storage;
+    QDir().mkpath(storage.filePath(QStringLiteral("temp")));
+    velmora::datastorage::DataStorage::setBaseFolders({storage.filePath(QStringLiteral("user")),
+                                                      storage.filePath(QStringLiteral("documents")),
+                                                      storage.filePath(QStringLiteral("app")),
+                                                      storage.filePath(QStringLiteral("temp"))});
+    qor::server::SampleServer catalogueServer;
+    if (catalogueServer.listen(0) != 0)
+        qor::model::DataModel::setEndpointForTests(catalogueServer.endpoint());
+
     bool ok = true;
     {
         qor::Main main;
@@ -174,5 +191,28 @@ int main(int argc, char** argv)
         main.start(&window);
         ok &= shoot(window, out, QStringLiteral("home-landscape"));
     }
+    // The home screen of an Android phone (720 x 1280 at 320 dpi, picture buttons 200) and of an Android tablet
+    // (1280 x 800 at 160 dpi, the tablet banner and picture buttons 144), each at its own screen size.
+    const struct {
+        const char* name;
+        runtime::device::DeviceFacts facts;
+    } homes[] = {
+        {"home-phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 320, 720, 1280}},
+        {"home-tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+    };
+    for (const auto& home : homes) {
+        runtime::device::DeviceFacts::inject(home.facts);
+        ApplicationManager::resetTabletTest();
+        window.resize(home.facts.screenResolutionX, home.facts.screenResolutionY);
+        qor::Main main;
+        main.start(&window);
+        QElapsedTimer clock;
+        clock.start();
+        while (main.skin() && main.skin()->isBusyIndicatorVisible() && clock.elapsed() < 5000)
+            runFor(50);
+        ok &= shoot(window, out, QString::fromLatin1(home.name));
+    }
+    runtime::device::DeviceFacts::reset();
+    ApplicationManager::resetTabletTest();
     return ok ? 0 : 1;
 }
