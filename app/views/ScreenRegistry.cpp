@@ -1,5 +1,6 @@
 #include "app/views/ScreenRegistry.h"
 
+#include "app/views/AccountView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/Home.h"
@@ -17,6 +18,7 @@ void registerScreens()
     ViewClass::registerClass<BrandsList>();
     ViewClass::registerClass<ModelsList>();
     ViewClass::registerClass<ModelsTypeList>();
+    ViewClass::registerClass<AccountView>();
 }
 
 } // namespace qor::views

@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import com.velmora.components
+
+// The login form above the registration form, both on one scrolling page.
+Item {
+    objectName: "accountRoot"
+
+    MyScroller {
+        id: scroll
+        objectName: "scroll"
+        anchors.fill: parent
+
+        Column {
+            id: vLayout
+            objectName: "vLayout"
+            width: scroll.width
+            spacing: 10
+            padding: 16
+
+            // ---- login
+            Label {
+                id: logIn
+                objectName: "logIn"
+                text: "Log In"
+                color: "white"
+                font.pixelSize: view.headingFontSize
+                font.bold: true
+            }
+
+            VLTextInput {
+                id: email
+                objectName: "email"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                prompt: "E-mail"
+            }
+
+            VLTextInput {
+                id: password
+                objectName: "password"
+                width: email.width
+                prompt: "Password"
+                displayAsPassword: true
+            }
+
+            Row {
+                id: rememberRow
+                objectName: "rememberRow"
+                spacing: 8
+
+                CheckBox {
+                    id: checkBox
+                    objectName: "checkBox"
+                    anchors.verticalCenter: parent.verticalCenter
+                    checkable: false
+                    checked: view.remember
+                    padding: 0
+                    indicator.width: styles.selector("CheckBox").width > 0 ? styles.selector("CheckBox").width : 40
+                    indicator.height: styles.selector("CheckBox").height > 0 ? styles.selector("CheckBox").height : 40
+                    onClicked: view.checkBox_clickHandler()
+                }
+
+                Label {
+                    id: remeberMee
+                    objectName: "remeberMee"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Remember me"
+                    color: "white"
+                    font.pixelSize: style.fontSize > 0 ? style.fontSize : 16
+                }
+            }
+
+            Button {
+                id: loginButton
+                objectName: "loginButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(300, email.width)
+                height: styles.selector("Button").buttonHeight > 0 ? styles.selector("Button").buttonHeight : 64
+                text: "Login"
+                font.pixelSize: style.fontSize > 0 ? style.fontSize : 16
+                onClicked: view.loginButton_clickHandler()
+            }
+
+            Label {
+                id: labelForgotPassword
+                objectName: "labelForgotPassword"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Forgot Password?"
+                color: "white"
+                font.pixelSize: view.headingFontSize
+                font.underline: true
+
+                MouseArea {
+                    objectName: "labelForgotPasswordArea"
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: view.labelForgotPassword_clickHandler()
+                }
+            }
+
+            Label {
+                id: label
+                objectName: "label"
+                width: email.width
+                text: view.message
+                color: "#ffd27f"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: view.messageFontSize
+            }
+
+            // ---- registration
+            Label {
+                id: accountRegister
+                objectName: "accountRegister"
+                topPadding: 12
+                text: "New Account Registration"
+                color: "white"
+                font.pixelSize: view.headingFontSize
+                font.bold: true
+            }
+
+            VLTextInput {
+                objectName: "givenName"
+                width: email.width
+                prompt: "Given name"
+            }
+
+            VLTextInput {
+                objectName: "familyName"
+                width: email.width
+                prompt: "Family name"
+            }
+
+            VLTextInput {
+                objectName: "address"
+                width: email.width
+                prompt: "Address"
+            }
+
+            VLTextInput {
+                objectName: "homePhone"
+                width: email.width
+                prompt: "Home phone"
+            }
+
+            VLTextInput {
+                objectName: "cellPhone"
+                width: email.width
+                prompt: "Cell phone"
+            }
+
+            VLTextInput {
+                objectName: "createEmail"
+                width: email.width
+                prompt: "E-mail"
+            }
+
+            VLTextInput {
+                objectName: "workPhone"
+                width: email.width
+                prompt: "Work phone"
+            }
+
+            VLTextInput {
+                objectName: "workExt"
+                width: email.width
+                prompt: "Work extension"
+            }
+
+            Button {
+                id: saveButton
+                objectName: "saveButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: loginButton.width
+                height: loginButton.height
+                text: "Save"
+                font.pixelSize: style.fontSize > 0 ? style.fontSize : 16
+                onClicked: view.saveButton_clickHandler()
+            }
+        }
+    }
+}
