@@ -5,7 +5,7 @@
 // window's font is Roboto at 16 px.
 //
 //   ScreenHarness h;                                     // 480 x 800; a plain AbstractMainView
-//   h.start(ViewClass::named("Home"));                   // first screen (a placeholder unless registered)
+//   h.start();                                           // first screen: a placeholder named "Start"
 //   auto* rent = h.push<qor::views::RentACar>(data);     // through ApplicationManager::pushView
 //   QVERIFY(h.click("submit"));                          // a real mouse click on the item of that objectName
 //   QCOMPARE(h.popups().message(), "Are you sure you want to request a rent car?");
@@ -52,7 +52,9 @@ public:
     ScreenHarness& operator=(const ScreenHarness&) = delete;
 
     // Starts the application with `first` as the first screen, shows the window and waits until it is exposed.
-    void start(const runtime::ui::ViewClass& first = runtime::ui::ViewClass::named(QStringLiteral("Home")),
+    // The default is a placeholder, so that no test reaches a server it did not start; qor::Main keeps its own
+    // first screen (Home).
+    void start(const runtime::ui::ViewClass& first = runtime::ui::ViewClass::named(QStringLiteral("Start")),
                const QVariant& data = {});
 
     QQuickWindow* window() { return &m_window; }
