@@ -175,10 +175,12 @@ void CacheManager::decodeInto(const CacheKey& key, const runtime::amf::BytesPtr&
     QPointer<QQuickItem> target(element);
     // The array itself is held until the decode ends, so its identity stays its own meanwhile.
     runtime::amf::BytesPtr held = bytes;
-    decode(*bytes, this, [this, key, held, target, request, group](const QImage& picture) {
+    const quint64 generation = m_generations.value(groupName(group));
+    decode(*bytes, this, [this, key, held, target, request, group, generation](const QImage& picture) {
         if (picture.isNull())
             return;
-        store(key, picture, held, group);
+        if (m_generations.value(groupName(group)) == generation)
+            store(key, picture, held, group);
         if (target && isCurrent(target, request))
             showPicture(target, picture);
     });
@@ -187,6 +189,7 @@ void CacheManager::decodeInto(const CacheKey& key, const runtime::amf::BytesPtr&
 void CacheManager::clearCache(const QString& group)
 {
     m_groups.remove(groupName(group));
+    ++m_generations[groupName(group)];
 }
 
 bool CacheManager::contains(const CacheKey& key, const QString& group) const

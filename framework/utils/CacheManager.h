@@ -133,6 +133,8 @@ private:
                     const QString& group);
 
     QHash<QString, Group> m_groups;
+    // Grows at each clearing of a group: a decode started before the clearing does not fill the group again.
+    QHash<QString, quint64> m_generations;
     QHash<const QObject*, quint64> m_requests; // element -> its newest request
     QHash<const QObject*, QString> m_tokens;   // element -> the token of the picture it shows
     QSet<const QObject*> m_tracked;

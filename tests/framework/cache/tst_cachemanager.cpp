@@ -251,6 +251,21 @@ private slots:
         QCOMPARE(element->property("status").toInt(), 1);
     }
 
+    void aDecodeUnderWayDoesNotRefillAClearedGroup()
+    {
+        // The screen is left (its group cleared) while one of its pictures is still being decoded.
+        auto* element = makeElement();
+        cache.loadFromCache(pngBytes(Qt::magenta), element, "A");
+        cache.clearCache("A");
+        settle();
+        QCOMPARE(cache.entryCount("A"), 0);
+
+        // a decode started after the clearing stores as usual
+        cache.loadFromCache(pngBytes(Qt::magenta), element, "A");
+        settle();
+        QCOMPARE(cache.entryCount("A"), 1);
+    }
+
     void clearingTheDefaultGroupByName()
     {
         cache.loadClassFromCache(EmbeddedPicture(QStringLiteral(":/assets/arrow.png")), makeElement());
