@@ -66,7 +66,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Remember me"
                     color: "white"
-                    font.pixelSize: style.fontSize > 0 ? style.fontSize : 16
+                    // A Label's own `style` is its text style: the base size comes from the registry.
+                    font.pixelSize: styles.selector("global").fontSize > 0 ? styles.selector("global").fontSize : 16
                 }
             }
 
@@ -103,6 +104,7 @@ Item {
                 objectName: "label"
                 width: email.width
                 text: view.message
+                visible: text.length > 0
                 color: "#ffd27f"
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

@@ -4,14 +4,18 @@
 //
 // Writes home.png, placeholder.png, popup.png, busy.png, menu.png, the showroom (showroom.png, brands-cars.png,
 // brands-trucks.png, models.png, modeltypes.png), home-landscape.png, and the home screen of an Android phone and
-// tablet at their own screen sizes (home-phone.png, home-tablet.png) into OUTDIR.
+// tablet at their own screen sizes (home-phone.png, home-tablet.png), and the login and registration page
+// (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
 #include "app/model/DataModel.h"
+#include "app/views/AccountView.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
+#include "framework/components/MyScroller.h"
+#include "framework/components/VLTextInput.h"
 #include "framework/datastorage/DataStorage.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "runtime/device/DeviceFacts.h"
@@ -72,6 +76,24 @@ bool shoot(QQuickWindow& window, const QString& folder, const QString& name)
     }
     std::printf("%s/%s.png\n", qPrintable(folder), qPrintable(name));
     return true;
+}
+
+// Waits while the busy indicator shows (the home screen's catalogue check), at most five seconds.
+void waitForIdle(qor::Main& main)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (main.skin() && main.skin()->isBusyIndicatorVisible() && clock.elapsed() < 5000)
+        runFor(50);
+}
+
+// Scrolls a screen's scroller so that the named item stands near the top.
+void scrollTo(runtime::ui::LayoutItem* screen, const QString& objectName)
+{
+    auto* scroll = screen->childAs<velmora::components::MyScroller>(QStringLiteral("scroll"));
+    QQuickItem* item = screen->child(objectName);
+    if (scroll && item)
+        scroll->setVerticalScrollPosition(item->mapToItem(scroll->contentItem(), QPointF(0, 0)).y() - 10);
 }
 
 velmora::components::ApplicationMenu* shareMenu()
@@ -186,6 +208,26 @@ int main(int argc, char** argv)
         }
     }
     {
+        // The login and registration page: its top, its registration form scrolled into sight, an inline message.
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("AccountView")));
+        ok &= shoot(window, out, QStringLiteral("account"));
+        if (auto* account = qobject_cast<qor::views::AccountView*>(main.navigator()->activeView())) {
+            if (auto* password = account->input(QStringLiteral("password")))
+                password->setText(QStringLiteral("secret")); // shows masked
+            account->labelForgotPassword_clickHandler();     // with an empty e-mail: the inline message
+            ok &= shoot(window, out, QStringLiteral("account-message"));
+            scrollTo(account, QStringLiteral("accountRegister"));
+            ok &= shoot(window, out, QStringLiteral("account-register"));
+        }
+        ApplicationManager::ShowPopUp(nullptr, {}, qor::views::AccountView::WrongLoginMessage, false);
+        ok &= shoot(window, out, QStringLiteral("account-popup"));
+        main.handleBackKey();
+        ApplicationManager::popToFirstView();
+    }
+    {
         window.resize(800, 480);
         qor::Main main;
         main.start(&window);
@@ -211,6 +253,18 @@ int main(int argc, char** argv)
         while (main.skin() && main.skin()->isBusyIndicatorVisible() && clock.elapsed() < 5000)
             runFor(50);
         ok &= shoot(window, out, QString::fromLatin1(home.name));
+    }
+    {
+        // The login page of a dense Android phone (1080 x 1920 at 480 dpi): 500-wide buttons, wider gaps.
+        runtime::device::DeviceFacts::inject(
+            {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920});
+        ApplicationManager::resetTabletTest();
+        window.resize(1080, 1920);
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("AccountView")));
+        ok &= shoot(window, out, QStringLiteral("account-dense"));
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();
