@@ -73,6 +73,11 @@ ApplicationSkin::~ApplicationSkin()
     delete m_navigator;
 }
 
+velmora::views::AbstractMainView* ApplicationSkin::host() const
+{
+    return m_host;
+}
+
 void ApplicationSkin::initialize()
 {
     if (m_initialized)

@@ -59,7 +59,7 @@ public:
     void layoutContents();
     bool initializedaa() const { return m_initializedaa; }
 
-    velmora::views::AbstractMainView* host() const { return m_host; }
+    velmora::views::AbstractMainView* host() const;
     runtime::ui::ViewNavigator* navigator() const { return m_navigator; }
     runtime::ui::OverlayLayer* overlay() const { return m_overlay; }
     components::BusyIndicatorSkin* busyIndicator() const { return m_busyIndicator; }
