@@ -150,27 +150,18 @@ void ViewNavigator::popView(const ViewTransition& transition)
 {
     if (deferIfBusy([this, transition] { popView(transition); }))
         return;
-    if (length() <= 1)
-        return;
-    finishTransition();
-    m_busy = true;
-    const int oldLength = length();
-    View* outgoing = activeView();
-    if (outgoing) {
-        leave(outgoing);
-        remove(outgoing);
-    }
-    m_stack.removeLast();
-    enter(m_stack.last());
-    m_busy = false;
-    show(outgoing, activeView(), transition, true, true);
-    emitChanges(oldLength, outgoing);
+    popDownTo(length() - 1, transition);
 }
 
 void ViewNavigator::popToFirstView(const ViewTransition& transition)
 {
     if (deferIfBusy([this, transition] { popToFirstView(transition); }))
         return;
+    popDownTo(1, transition);
+}
+
+void ViewNavigator::popDownTo(int depth, const ViewTransition& transition)
+{
     if (length() <= 1)
         return;
     finishTransition();
@@ -182,7 +173,8 @@ void ViewNavigator::popToFirstView(const ViewTransition& transition)
         remove(outgoing);
     }
     m_stack.removeLast();
-    while (m_stack.size() > 1) {
+    // Screens between the top and the new active one go without being shown again.
+    while (m_stack.size() > depth) {
         if (View* covered = m_stack.last().view) {
             remove(covered);
             discard(covered);

@@ -96,6 +96,9 @@ private:
     };
 
     bool deferIfBusy(std::function<void()> operation);
+    // Pops screens until `depth` remain (at least one): covered ones go without being shown again, the new top is
+    // activated.
+    void popDownTo(int depth, const ViewTransition& transition);
     View* instantiate(Entry& entry);
     void enter(Entry& entry);
     void leave(View* view);
