@@ -1,5 +1,6 @@
 #include "server/CompactMessages.h"
 
+#include "runtime/amf/FlaggedFields.h"
 #include "runtime/amf/Value.h"
 #include "runtime/amf/Writer.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 const char* const kCompactAlias = "DSK";
 
-// Flag bits: first byte body, clientId, destination, headers, messageId, timestamp, timeToLive, "next byte";
-// second byte clientId and messageId as 16-byte UUIDs. The async level: correlationId, correlationId as bytes.
+// Flag bits: first byte body, clientId, destination, headers, messageId, timestamp, timeToLive; second byte
+// clientId and messageId as 16-byte UUIDs. The async level: correlationId, correlationId as bytes.
 enum : quint8 {
     Body = 0x01,
     ClientId = 0x02,
@@ -23,7 +24,6 @@ enum : quint8 {
     MessageId = 0x10,
     Timestamp = 0x20,
     TimeToLive = 0x40,
-    Next = 0x80,
     ClientIdBytes = 0x01,
     MessageIdBytes = 0x02,
     CorrelationId = 0x01,
@@ -36,61 +36,35 @@ QVariant uuidBytes(const QString& text)
     return uuid.isNull() ? QVariant() : amf::wrap(amf::BytesPtr(new QByteArray(uuid.toRfc4122())));
 }
 
+bool isSet(const QVariant& value)
+{
+    return value.isValid() && !amf::isNull(value);
+}
+
 void writeCompact(amf::Writer& writer, const QObject& object)
 {
     const AcknowledgementFields& f = static_cast<const CompactAcknowledgement&>(object).fields();
     const QVariant clientBytes = uuidBytes(f.clientId);
     const QVariant messageBytes = uuidBytes(f.messageId);
-    quint8 first = 0;
-    quint8 second = 0;
-    if (f.body.isValid() && !amf::isNull(f.body))
-        first |= Body;
-    if (!f.clientId.isEmpty())
-        clientBytes.isValid() ? second |= ClientIdBytes : first |= ClientId;
-    if (!f.destination.isEmpty())
-        first |= Destination;
-    if (f.headers.isValid() && !amf::isNull(f.headers))
-        first |= Headers;
-    if (!f.messageId.isEmpty())
-        messageBytes.isValid() ? second |= MessageIdBytes : first |= MessageId;
-    if (f.timestamp != 0)
-        first |= Timestamp;
-    if (f.timeToLive != 0)
-        first |= TimeToLive;
-
-    writer.writeU8(second ? quint8(first | Next) : first);
-    if (second)
-        writer.writeU8(second);
-    if (first & Body)
-        writer.writeValue(f.body);
-    if (first & ClientId)
-        writer.writeValue(f.clientId);
-    if (first & Destination)
-        writer.writeValue(f.destination);
-    if (first & Headers)
-        writer.writeValue(f.headers);
-    if (first & MessageId)
-        writer.writeValue(f.messageId);
-    if (first & Timestamp)
-        writer.writeValue(f.timestamp);
-    if (first & TimeToLive)
-        writer.writeValue(f.timeToLive);
-    if (second & ClientIdBytes)
-        writer.writeValue(clientBytes);
-    if (second & MessageIdBytes)
-        writer.writeValue(messageBytes);
+    amf::FlaggedFieldsWriter message;
+    message.add(0, Body, f.body, isSet(f.body));
+    message.add(0, ClientId, f.clientId, !f.clientId.isEmpty() && !clientBytes.isValid());
+    message.add(0, Destination, f.destination, !f.destination.isEmpty());
+    message.add(0, Headers, f.headers, isSet(f.headers));
+    message.add(0, MessageId, f.messageId, !f.messageId.isEmpty() && !messageBytes.isValid());
+    message.add(0, Timestamp, f.timestamp, f.timestamp != 0);
+    message.add(0, TimeToLive, f.timeToLive, f.timeToLive != 0);
+    message.add(1, ClientIdBytes, clientBytes, clientBytes.isValid());
+    message.add(1, MessageIdBytes, messageBytes, messageBytes.isValid());
+    message.write(writer);
 
     const QVariant correlationBytes = uuidBytes(f.correlationId);
-    if (correlationBytes.isValid()) {
-        writer.writeU8(CorrelationIdBytes);
-        writer.writeValue(correlationBytes);
-    } else if (!f.correlationId.isEmpty()) {
-        writer.writeU8(CorrelationId);
-        writer.writeValue(f.correlationId);
-    } else {
-        writer.writeU8(0);
-    }
-    writer.writeU8(0); // the acknowledgement's own level has no fields
+    amf::FlaggedFieldsWriter async;
+    async.add(0, CorrelationIdBytes, correlationBytes, correlationBytes.isValid());
+    async.add(0, CorrelationId, f.correlationId, !f.correlationId.isEmpty() && !correlationBytes.isValid());
+    async.write(writer);
+
+    amf::FlaggedFieldsWriter().write(writer); // the acknowledgement's own level has no fields
 }
 
 } // namespace

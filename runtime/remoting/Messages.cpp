@@ -1,5 +1,6 @@
 #include "runtime/remoting/Messages.h"
 
+#include "runtime/amf/FlaggedFields.h"
 #include "runtime/amf/Reader.h"
 #include "runtime/amf/Writer.h"
 
@@ -12,8 +13,8 @@ namespace {
 using amf::Reader;
 using amf::Writer;
 
-// Flag bits of the compact forms. Each level writes one or more flag bytes (bit 7: another byte follows), then the
-// values of the set bits in order; bits a level does not know are values to skip.
+// Flag bits of the compact forms. Each level writes one or more flag bytes, then the values of the set bits in
+// order (runtime/amf/FlaggedFields.h); bits a level does not know are values to skip.
 enum AbstractFlags : quint8 {
     BodyFlag = 0x01,
     ClientIdFlag = 0x02,
@@ -22,39 +23,10 @@ enum AbstractFlags : quint8 {
     MessageIdFlag = 0x10,
     TimestampFlag = 0x20,
     TimeToLiveFlag = 0x40,
-    HasNextFlag = 0x80,
 };
 enum AbstractFlags2 : quint8 { ClientIdBytesFlag = 0x01, MessageIdBytesFlag = 0x02 };
 enum AsyncFlags : quint8 { CorrelationIdFlag = 0x01, CorrelationIdBytesFlag = 0x02 };
 enum CommandFlags : quint8 { OperationFlag = 0x01 };
-
-constexpr int kMaxFlagBytes = 8;
-
-bool readFlags(Reader& reader, QList<quint8>& flags)
-{
-    quint8 byte = 0;
-    do {
-        if (flags.size() >= kMaxFlagBytes)
-            return reader.fail(amf::Error::BadExternal, QStringLiteral("too many flag bytes"));
-        if (!reader.readU8(byte))
-            return false;
-        flags.append(byte);
-    } while (byte & HasNextFlag);
-    return true;
-}
-
-// Reads and drops the values of the flag bits from `firstUnknown` up to bit 6.
-bool skipUnknown(Reader& reader, quint8 flags, int firstUnknown)
-{
-    for (int bit = firstUnknown; bit < 7; ++bit) {
-        if (flags & (1 << bit)) {
-            QVariant ignored;
-            if (!reader.readValue(ignored))
-                return false;
-        }
-    }
-    return true;
-}
 
 QString textOf(const QVariant& value)
 {
@@ -82,192 +54,77 @@ QVariant uuidBytes(const QString& text)
     return amf::wrap(amf::BytesPtr(new QByteArray(uuid.toRfc4122())));
 }
 
-bool readAbstract(Reader& reader, AbstractMessage& message)
+bool isSet(const QVariant& value)
 {
-    QList<quint8> flags;
-    if (!readFlags(reader, flags))
-        return false;
-    for (int i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags[i];
-        QVariant value;
-        if (i == 0) {
-            if (f & BodyFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setBody(value);
-            }
-            if (f & ClientIdFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setClientId(textOf(value));
-            }
-            if (f & DestinationFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setDestination(textOf(value));
-            }
-            if (f & HeadersFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setHeaders(value);
-            }
-            if (f & MessageIdFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setMessageId(textOf(value));
-            }
-            if (f & TimestampFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setTimestamp(value.toDouble());
-            }
-            if (f & TimeToLiveFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setTimeToLive(value.toDouble());
-            }
-        } else if (i == 1) {
-            if (f & ClientIdBytesFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setClientId(uuidText(value));
-            }
-            if (f & MessageIdBytesFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setMessageId(uuidText(value));
-            }
-            if (!skipUnknown(reader, f, 2))
-                return false;
-        } else if (!skipUnknown(reader, f, 0)) {
-            return false;
-        }
-    }
-    return true;
+    return value.isValid() && !amf::isNull(value);
 }
 
-bool readAsync(Reader& reader, AsyncMessage& message)
+bool readAbstract(Reader& reader, AbstractMessage& m)
 {
-    QList<quint8> flags;
-    if (!readFlags(reader, flags))
-        return false;
-    for (int i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags[i];
-        if (i == 0) {
-            QVariant value;
-            if (f & CorrelationIdFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setCorrelationId(textOf(value));
-            }
-            if (f & CorrelationIdBytesFlag) {
-                if (!reader.readValue(value))
-                    return false;
-                message.setCorrelationId(uuidText(value));
-            }
-            if (!skipUnknown(reader, f, 2))
-                return false;
-        } else if (!skipUnknown(reader, f, 0)) {
-            return false;
-        }
-    }
-    return true;
+    return amf::readFlaggedFields(
+        reader, {
+                    {0, BodyFlag, [&m](const QVariant& v) { m.setBody(v); }},
+                    {0, ClientIdFlag, [&m](const QVariant& v) { m.setClientId(textOf(v)); }},
+                    {0, DestinationFlag, [&m](const QVariant& v) { m.setDestination(textOf(v)); }},
+                    {0, HeadersFlag, [&m](const QVariant& v) { m.setHeaders(v); }},
+                    {0, MessageIdFlag, [&m](const QVariant& v) { m.setMessageId(textOf(v)); }},
+                    {0, TimestampFlag, [&m](const QVariant& v) { m.setTimestamp(v.toDouble()); }},
+                    {0, TimeToLiveFlag, [&m](const QVariant& v) { m.setTimeToLive(v.toDouble()); }},
+                    {1, ClientIdBytesFlag, [&m](const QVariant& v) { m.setClientId(uuidText(v)); }},
+                    {1, MessageIdBytesFlag, [&m](const QVariant& v) { m.setMessageId(uuidText(v)); }},
+                });
+}
+
+bool readAsync(Reader& reader, AsyncMessage& m)
+{
+    return amf::readFlaggedFields(
+        reader, {
+                    {0, CorrelationIdFlag, [&m](const QVariant& v) { m.setCorrelationId(textOf(v)); }},
+                    {0, CorrelationIdBytesFlag, [&m](const QVariant& v) { m.setCorrelationId(uuidText(v)); }},
+                });
 }
 
 bool readLevelWithoutFields(Reader& reader)
 {
-    QList<quint8> flags;
-    if (!readFlags(reader, flags))
-        return false;
-    for (const quint8 f : flags) {
-        if (!skipUnknown(reader, f, 0))
-            return false;
-    }
-    return true;
+    return amf::readFlaggedFields(reader, {});
 }
 
-bool readCommand(Reader& reader, CommandMessage& message)
+bool readCommand(Reader& reader, CommandMessage& m)
 {
-    QList<quint8> flags;
-    if (!readFlags(reader, flags))
-        return false;
-    for (int i = 0; i < flags.size(); ++i) {
-        const quint8 f = flags[i];
-        if (i == 0) {
-            if (f & OperationFlag) {
-                QVariant value;
-                if (!reader.readValue(value))
-                    return false;
-                message.setOperation(value.toInt());
-            }
-            if (!skipUnknown(reader, f, 1))
-                return false;
-        } else if (!skipUnknown(reader, f, 0)) {
-            return false;
-        }
-    }
-    return true;
+    return amf::readFlaggedFields(reader, {{0, OperationFlag, [&m](const QVariant& v) { m.setOperation(v.toInt()); }}});
 }
 
-void writeAbstract(Writer& writer, const AbstractMessage& message)
+void writeAbstract(Writer& writer, const AbstractMessage& m)
 {
-    const QVariant clientIdBytes = uuidBytes(message.clientId());
-    const QVariant messageIdBytes = uuidBytes(message.messageId());
-    quint8 first = 0;
-    if (message.body().isValid() && !amf::isNull(message.body()))
-        first |= BodyFlag;
-    if (!message.clientId().isEmpty() && !clientIdBytes.isValid())
-        first |= ClientIdFlag;
-    if (!message.destination().isEmpty())
-        first |= DestinationFlag;
-    if (message.headers().isValid() && !amf::isNull(message.headers()))
-        first |= HeadersFlag;
-    if (!message.messageId().isEmpty() && !messageIdBytes.isValid())
-        first |= MessageIdFlag;
-    if (message.timestamp() != 0)
-        first |= TimestampFlag;
-    if (message.timeToLive() != 0)
-        first |= TimeToLiveFlag;
-    quint8 second = 0;
-    if (clientIdBytes.isValid())
-        second |= ClientIdBytesFlag;
-    if (messageIdBytes.isValid())
-        second |= MessageIdBytesFlag;
-    writer.writeU8(second ? quint8(first | HasNextFlag) : first);
-    if (second)
-        writer.writeU8(second);
-    if (first & BodyFlag)
-        writer.writeValue(message.body());
-    if (first & ClientIdFlag)
-        writer.writeValue(message.clientId());
-    if (first & DestinationFlag)
-        writer.writeValue(message.destination());
-    if (first & HeadersFlag)
-        writer.writeValue(message.headers());
-    if (first & MessageIdFlag)
-        writer.writeValue(message.messageId());
-    if (first & TimestampFlag)
-        writer.writeValue(message.timestamp());
-    if (first & TimeToLiveFlag)
-        writer.writeValue(message.timeToLive());
-    if (second & ClientIdBytesFlag)
-        writer.writeValue(clientIdBytes);
-    if (second & MessageIdBytesFlag)
-        writer.writeValue(messageIdBytes);
+    const QVariant clientIdBytes = uuidBytes(m.clientId());
+    const QVariant messageIdBytes = uuidBytes(m.messageId());
+    amf::FlaggedFieldsWriter level;
+    level.add(0, BodyFlag, m.body(), isSet(m.body()));
+    level.add(0, ClientIdFlag, m.clientId(), !m.clientId().isEmpty() && !clientIdBytes.isValid());
+    level.add(0, DestinationFlag, m.destination(), !m.destination().isEmpty());
+    level.add(0, HeadersFlag, m.headers(), isSet(m.headers()));
+    level.add(0, MessageIdFlag, m.messageId(), !m.messageId().isEmpty() && !messageIdBytes.isValid());
+    level.add(0, TimestampFlag, m.timestamp(), m.timestamp() != 0);
+    level.add(0, TimeToLiveFlag, m.timeToLive(), m.timeToLive() != 0);
+    level.add(1, ClientIdBytesFlag, clientIdBytes, clientIdBytes.isValid());
+    level.add(1, MessageIdBytesFlag, messageIdBytes, messageIdBytes.isValid());
+    level.write(writer);
 }
 
-void writeAsync(Writer& writer, const AsyncMessage& message)
+void writeAsync(Writer& writer, const AsyncMessage& m)
 {
-    const QVariant bytes = uuidBytes(message.correlationId());
-    if (bytes.isValid()) {
-        writer.writeU8(CorrelationIdBytesFlag);
-        writer.writeValue(bytes);
-    } else if (!message.correlationId().isEmpty()) {
-        writer.writeU8(CorrelationIdFlag);
-        writer.writeValue(message.correlationId());
-    } else {
-        writer.writeU8(0);
-    }
+    const QVariant bytes = uuidBytes(m.correlationId());
+    amf::FlaggedFieldsWriter level;
+    level.add(0, CorrelationIdBytesFlag, bytes, bytes.isValid());
+    level.add(0, CorrelationIdFlag, m.correlationId(), !m.correlationId().isEmpty() && !bytes.isValid());
+    level.write(writer);
+}
+
+void writeCommand(Writer& writer, const CommandMessage& m)
+{
+    amf::FlaggedFieldsWriter level;
+    level.add(0, OperationFlag, m.operation());
+    level.write(writer);
 }
 
 template <class T, class Read> amf::ClassRegistry::ExternalReader reader(Read read)
@@ -384,7 +241,7 @@ void registerMessageClasses(amf::ClassRegistry& registry)
                                    const auto& m = static_cast<const AcknowledgeMessageExt&>(o);
                                    writeAbstract(w, m);
                                    writeAsync(w, m);
-                                   w.writeU8(0);
+                                   amf::FlaggedFieldsWriter().write(w); // the acknowledgement's own level is empty
                                });
 
     registry.add<CommandMessageExt>(QString::fromLatin1(alias::commandExt));
@@ -396,8 +253,7 @@ void registerMessageClasses(amf::ClassRegistry& registry)
                                    const auto& m = static_cast<const CommandMessageExt&>(o);
                                    writeAbstract(w, m);
                                    writeAsync(w, m);
-                                   w.writeU8(OperationFlag);
-                                   w.writeValue(m.operation());
+                                   writeCommand(w, m);
                                });
 }
 
