@@ -9,32 +9,12 @@
 namespace runtime::amf {
 namespace {
 
-bool isIntegral(int id)
-{
-    switch (id) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The value as a number, the way the script side converts it; null and undefined give NaN here (callers that
 // want 0 for null get it from the integer truncation).
 double toNumber(const QVariant& v)
 {
     const int id = v.metaType().id();
-    if (id == QMetaType::Double || id == QMetaType::Float || isIntegral(id))
+    if (id == QMetaType::Double || id == QMetaType::Float || isIntegralType(id))
         return v.toDouble();
     if (id == QMetaType::Bool)
         return v.toBool() ? 1.0 : 0.0;
@@ -76,7 +56,7 @@ QString toText(const QVariant& v)
     const int id = v.metaType().id();
     if (id == QMetaType::QString)
         return v.toString();
-    if (id == QMetaType::Double || id == QMetaType::Float || id == QMetaType::Bool || isIntegral(id))
+    if (id == QMetaType::Double || id == QMetaType::Float || id == QMetaType::Bool || isIntegralType(id))
         return v.toString();
     return {};
 }
@@ -88,7 +68,7 @@ bool toBool(const QVariant& v)
         return v.toBool();
     if (id == QMetaType::QString)
         return !v.toString().isEmpty();
-    if (id == QMetaType::Double || id == QMetaType::Float || isIntegral(id)) {
+    if (id == QMetaType::Double || id == QMetaType::Float || isIntegralType(id)) {
         const double d = v.toDouble();
         return d != 0.0 && !std::isnan(d);
     }
@@ -101,6 +81,26 @@ QVariant sameTypeOrDefault(QMetaType type, const QVariant& v)
 }
 
 } // namespace
+
+bool isIntegralType(int id)
+{
+    switch (id) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QList<int> wireProperties(const QMetaObject* meta)
 {

@@ -22,6 +22,8 @@
 
 namespace runtime::amf {
 
+// True for the integer types of every width and sign (char types included).
+bool isIntegralType(int metaTypeId);
 QList<int> wireProperties(const QMetaObject* meta);
 // The index of the wire property `name` (stored, writable, not objectName), or -1.
 int wireIndex(const QMetaObject* meta, const QString& name);

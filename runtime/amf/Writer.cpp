@@ -16,25 +16,6 @@ constexpr qint64 kMinInt29 = -(qint64(1) << 28);
 constexpr qint64 kMaxInt29 = (qint64(1) << 28) - 1;
 constexpr qint64 kMaxLength = (qint64(1) << 28) - 1; // the largest length a U29 header can carry
 
-bool isIntegral(int id)
-{
-    switch (id) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // These values live outside the QVariant (shared by its copies), which makes their address an identity.
 static_assert(sizeof(MixedArray) > 3 * sizeof(void*));
 static_assert(sizeof(Vector) > 3 * sizeof(void*));
@@ -177,9 +158,7 @@ void Writer::writeValue(const QVariant& value)
         writeU8(marker::Null);
     } else if (id == QMetaType::Bool) {
         writeU8(value.toBool() ? marker::True : marker::False);
-    } else if (isIntegral(id)) {
-        writeInteger(value.toLongLong());
-    } else if (id == QMetaType::ULongLong && value.toULongLong() <= quint64(kMaxInt29)) {
+    } else if (isIntegralType(id) && (id != QMetaType::ULongLong || value.toULongLong() <= quint64(kMaxInt29))) {
         writeInteger(value.toLongLong());
     } else if (id == QMetaType::Double || id == QMetaType::Float || id == QMetaType::ULongLong) {
         writeU8(marker::Double);
