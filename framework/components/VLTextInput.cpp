@@ -4,7 +4,6 @@
 #include "framework/components/FieldSupport.h"
 #include "framework/components/FormItem.h"
 #include "framework/views/ApplicationManager.h"
-#include "runtime/ui/StyleRegistry.h"
 
 #include <QQmlEngine>
 
@@ -35,36 +34,11 @@ FormItem* formItemHolding(const QQuickItem* row, const QQuickItem* document)
 Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 VLTextInput::VLTextInput(QQuickItem* parent)
-    : LayoutItem(parent)
+    : VLTextFieldBase(PromptSelector, QStringLiteral("textInput"), parent)
 {
-    connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
-            &VLTextInput::styleChanged);
 }
 
 VLTextInput::~VLTextInput() = default;
-
-void VLTextInput::setText(const QString& text)
-{
-    if (m_text == text)
-        return;
-    const bool wasEmpty = m_text.isEmpty();
-    m_text = text;
-    emit textChanged();
-    // Text set by the screen shows from its start while the field is not being edited.
-    if (m_textField && !m_textField->hasActiveFocus())
-        m_textField->setProperty("cursorPosition", 0);
-    if (wasEmpty != m_text.isEmpty())
-        emit displayFontSizeChanged();
-}
-
-void VLTextInput::setPrompt(const QString& prompt)
-{
-    if (m_prompt == prompt)
-        return;
-    m_prompt = prompt;
-    emit promptChanged();
-    emit displayFontSizeChanged();
-}
 
 void VLTextInput::setDisplayAsPassword(bool masked)
 {
@@ -74,32 +48,9 @@ void VLTextInput::setDisplayAsPassword(bool masked)
     emit displayAsPasswordChanged();
 }
 
-void VLTextInput::setFontSize(int size)
-{
-    if (m_fontSize == size)
-        return;
-    m_fontSize = size;
-    emit fontSizeChanged();
-    emit displayFontSizeChanged();
-}
-
-int VLTextInput::displayFontSize() const
-{
-    if (m_text.isEmpty() && !m_prompt.isEmpty()) {
-        if (const int prompt = fs::promptFontSize(PromptSelector))
-            return prompt;
-    }
-    return m_fontSize > 0 ? m_fontSize : fs::inheritedFontSize(this);
-}
-
 void VLTextInput::textInput_changeHandler(const QString& text)
 {
     setText(text);
-}
-
-void VLTextInput::enter_keyDownHandler()
-{
-    fs::dropFocusAndCloseKeyboard(this);
 }
 
 void VLTextInput::softKeyboardActivatingHandler(bool flagWasSet)
@@ -108,10 +59,8 @@ void VLTextInput::softKeyboardActivatingHandler(bool flagWasSet)
     const bool android = ApplicationManager::isAndroid();
     if (ios)
         fs::setKeyboardFlag(true);
-    if (android && !m_needsSoftKeyboard) {
-        m_needsSoftKeyboard = true;
-        emit needsSoftKeyboardChanged();
-    }
+    if (android)
+        markNeedsSoftKeyboard();
     QQuickItem* document = fs::documentOf(this);
     QQuickItem* scroller = fs::scrollerOf(document, true);
     if (ios && fs::isKeyboardFlagSet())
@@ -176,50 +125,6 @@ void VLTextInput::scrollTo(QQuickItem* document, QQuickItem* scroller)
         const int index = qMax(0, list->property("currentIndex").toInt());
         list->setProperty("contentY", kListBase - y() + kListRowStep * index);
     }
-}
-
-void VLTextInput::layoutReady()
-{
-    QQuickItem* root = layoutRoot();
-    m_textField = child(QStringLiteral("textInput"));
-    if (!root || !m_textField)
-        return;
-    setImplicitSize(root->implicitWidth(), root->implicitHeight());
-    connect(root, &QQuickItem::implicitWidthChanged, this, [this, root] { setImplicitWidth(root->implicitWidth()); });
-    connect(root, &QQuickItem::implicitHeightChanged, this,
-            [this, root] { setImplicitHeight(root->implicitHeight()); });
-    m_watcher = new fs::SoftKeyboardWatcher(
-        m_textField, [this](bool flagWasSet) { softKeyboardActivatingHandler(flagWasSet); }, this);
-}
-
-void VLTextInput::componentComplete()
-{
-    LayoutItem::componentComplete();
-    ensureLayout();
-}
-
-void VLTextInput::focusInEvent(QFocusEvent* event)
-{
-    LayoutItem::focusInEvent(event);
-    // The focus belongs to the text control inside.
-    if (m_textField)
-        m_textField->forceActiveFocus(event->reason());
-}
-
-void VLTextInput::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    LayoutItem::itemChange(change, data);
-    if (change == ItemSceneChange && data.window && isComponentComplete())
-        ensureLayout();
-    if (change == ItemParentHasChanged)
-        emit displayFontSizeChanged();
-}
-
-void VLTextInput::styleChanged(const QString& selector, const QString& name)
-{
-    if (name == QLatin1String("fontSize"))
-        emit displayFontSizeChanged();
-    Q_UNUSED(selector)
 }
 
 } // namespace velmora::components

@@ -14,27 +14,15 @@
 //   auto* password = childAs<velmora::components::VLTextInput>("password");   // from the screen's C++
 //   password->text();
 //
-// The font size is the field's own `fontSize` when set, else that of the Form it sits in, else the base font
-// size; while the prompt shows, the style ("TextInput:prompt", "fontSize") applies when it is set.
+// Fonts as VLTextFieldBase (the prompt style is ("TextInput:prompt", "fontSize")).
 
-#include "runtime/ui/LayoutItem.h"
-
-#include <QPointer>
+#include "framework/components/VLTextFieldBase.h"
 
 namespace velmora::components {
 
-namespace fieldsupport {
-class SoftKeyboardWatcher;
-}
-
-class VLTextInput : public runtime::ui::LayoutItem {
+class VLTextInput : public VLTextFieldBase {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY promptChanged)
     Q_PROPERTY(bool displayAsPassword READ displayAsPassword WRITE setDisplayAsPassword NOTIFY displayAsPasswordChanged)
-    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
-    Q_PROPERTY(int displayFontSize READ displayFontSize NOTIFY displayFontSizeChanged)
-    Q_PROPERTY(bool needsSoftKeyboard READ needsSoftKeyboard NOTIFY needsSoftKeyboardChanged)
 
 public:
     static inline const QString PromptSelector = QStringLiteral("TextInput:prompt");
@@ -47,57 +35,29 @@ public:
     explicit VLTextInput(QQuickItem* parent = nullptr);
     ~VLTextInput() override;
 
-    QString text() const { return m_text; }
-    void setText(const QString& text);
-    QString prompt() const { return m_prompt; }
-    void setPrompt(const QString& prompt);
     bool displayAsPassword() const { return m_displayAsPassword; }
     void setDisplayAsPassword(bool masked);
-    // The field's own font size; 0 (the default) inherits.
-    int fontSize() const { return m_fontSize; }
-    void setFontSize(int size);
-    // The font size the field draws with.
-    int displayFontSize() const;
-    // Set on Android once the soft keyboard has opened for the field.
-    bool needsSoftKeyboard() const { return m_needsSoftKeyboard; }
 
     // The layout's text control (a TextField named "textInput").
-    QQuickItem* textField() const { return m_textField; }
+    QQuickItem* textField() const { return editor(); }
 
     // The soft keyboard opens for this field: set the flag (iOS), move rows up (iOS), scroll the screen.
     // `flagWasSet`: the soft-keyboard flag was set before the field got the focus.
-    void softKeyboardActivatingHandler(bool flagWasSet);
+    void softKeyboardActivatingHandler(bool flagWasSet) override;
 
-    Q_INVOKABLE void enter_keyDownHandler();
     Q_INVOKABLE void textInput_changeHandler(const QString& text);
 
 signals:
-    void textChanged();
-    void promptChanged();
     void displayAsPasswordChanged();
-    void fontSizeChanged();
-    void displayFontSizeChanged();
-    void needsSoftKeyboardChanged();
 
 protected:
     QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/framework/components/VLTextInput.ui.qml")); }
-    void layoutReady() override;
-    void componentComplete() override;
-    void focusInEvent(QFocusEvent* event) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void moveRowsUp(QQuickItem* document, QQuickItem* scroller);
     void scrollTo(QQuickItem* document, QQuickItem* scroller);
-    void styleChanged(const QString& selector, const QString& name);
 
-    QString m_text;
-    QString m_prompt;
     bool m_displayAsPassword = false;
-    int m_fontSize = 0;
-    bool m_needsSoftKeyboard = false;
-    QPointer<QQuickItem> m_textField;
-    fieldsupport::SoftKeyboardWatcher* m_watcher = nullptr;
 
     Q_DISABLE_COPY(VLTextInput)
 };
