@@ -260,12 +260,7 @@ void DropDownButton::dataGroup_buttonClickedHandler(ButtonClickedEvent& event)
 
 void DropDownButton::layoutReady()
 {
-    QQuickItem* root = layoutRoot();
-    if (!root)
-        return;
-    setImplicitHeight(root->implicitHeight());
-    connect(root, &QQuickItem::implicitHeightChanged, this,
-            [this, root] { setImplicitHeight(root->implicitHeight()); });
+    followLayoutImplicitSize(Qt::Vertical);
 }
 
 void DropDownButton::componentComplete()

@@ -74,14 +74,10 @@ void VLTextFieldBase::markNeedsSoftKeyboard()
 
 void VLTextFieldBase::layoutReady()
 {
-    QQuickItem* root = layoutRoot();
     m_editor = child(m_editorName);
-    if (!root || !m_editor)
+    if (!layoutRoot() || !m_editor)
         return;
-    setImplicitSize(root->implicitWidth(), root->implicitHeight());
-    connect(root, &QQuickItem::implicitWidthChanged, this, [this, root] { setImplicitWidth(root->implicitWidth()); });
-    connect(root, &QQuickItem::implicitHeightChanged, this,
-            [this, root] { setImplicitHeight(root->implicitHeight()); });
+    followLayoutImplicitSize(Qt::Horizontal | Qt::Vertical);
     m_watcher = new fs::SoftKeyboardWatcher(
         m_editor, [this](bool flagWasSet) { softKeyboardActivatingHandler(flagWasSet); }, this);
 }

@@ -82,12 +82,7 @@ void ButtonItemRenderer::updateLabel()
 
 void ButtonItemRenderer::layoutReady()
 {
-    QQuickItem* root = layoutRoot();
-    if (!root)
-        return;
-    setImplicitHeight(root->implicitHeight());
-    connect(root, &QQuickItem::implicitHeightChanged, this,
-            [this, root] { setImplicitHeight(root->implicitHeight()); });
+    followLayoutImplicitSize(Qt::Vertical);
 }
 
 void ButtonItemRenderer::componentComplete()

@@ -80,6 +80,27 @@ void LayoutItem::setChildProperty(const QString& objectName, const char* propert
         item->setProperty(property, value);
 }
 
+void LayoutItem::followLayoutImplicitSize(Qt::Orientations orientations)
+{
+    QQuickItem* root = m_root;
+    if (!root)
+        return;
+    const bool width = orientations.testFlag(Qt::Horizontal);
+    const bool height = orientations.testFlag(Qt::Vertical);
+    if (width && height)
+        setImplicitSize(root->implicitWidth(), root->implicitHeight());
+    else if (height)
+        setImplicitHeight(root->implicitHeight());
+    else if (width)
+        setImplicitWidth(root->implicitWidth());
+    if (width)
+        connect(root, &QQuickItem::implicitWidthChanged, this,
+                [this, root] { setImplicitWidth(root->implicitWidth()); });
+    if (height)
+        connect(root, &QQuickItem::implicitHeightChanged, this,
+                [this, root] { setImplicitHeight(root->implicitHeight()); });
+}
+
 void LayoutItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);

@@ -51,6 +51,9 @@ protected:
     virtual void layoutReady() {}
     // Extra context properties for the layout, set before it is built.
     virtual void prepareContext(QQmlContext* context) { Q_UNUSED(context); }
+    // From now on this item's implicit height (and width, with Qt::Horizontal) is that of the layout's root; no-op
+    // without a layout. Called from layoutReady() by items that take the size their layout asks for.
+    void followLayoutImplicitSize(Qt::Orientations orientations);
 
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
