@@ -33,9 +33,8 @@ void FlaggedFieldsWriter::add(int byte, quint8 bit, const QVariant& value, bool 
 void FlaggedFieldsWriter::write(Writer& writer) const
 {
     QList<Field> fields = m_fields;
-    std::stable_sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) {
-        return a.byte != b.byte ? a.byte < b.byte : a.bit < b.bit;
-    });
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const Field& a, const Field& b) { return a.byte != b.byte ? a.byte < b.byte : a.bit < b.bit; });
     QList<quint8> flags(fields.isEmpty() ? 1 : fields.last().byte + 1, 0);
     for (const Field& field : fields)
         flags[field.byte] |= field.bit;

@@ -61,18 +61,18 @@ bool isSet(const QVariant& value)
 
 bool readAbstract(Reader& reader, AbstractMessage& m)
 {
-    return amf::readFlaggedFields(
-        reader, {
-                    {0, BodyFlag, [&m](const QVariant& v) { m.setBody(v); }},
-                    {0, ClientIdFlag, [&m](const QVariant& v) { m.setClientId(textOf(v)); }},
-                    {0, DestinationFlag, [&m](const QVariant& v) { m.setDestination(textOf(v)); }},
-                    {0, HeadersFlag, [&m](const QVariant& v) { m.setHeaders(v); }},
-                    {0, MessageIdFlag, [&m](const QVariant& v) { m.setMessageId(textOf(v)); }},
-                    {0, TimestampFlag, [&m](const QVariant& v) { m.setTimestamp(v.toDouble()); }},
-                    {0, TimeToLiveFlag, [&m](const QVariant& v) { m.setTimeToLive(v.toDouble()); }},
-                    {1, ClientIdBytesFlag, [&m](const QVariant& v) { m.setClientId(uuidText(v)); }},
-                    {1, MessageIdBytesFlag, [&m](const QVariant& v) { m.setMessageId(uuidText(v)); }},
-                });
+    return amf::readFlaggedFields(reader,
+                                  {
+                                      {0, BodyFlag, [&m](const QVariant& v) { m.setBody(v); }},
+                                      {0, ClientIdFlag, [&m](const QVariant& v) { m.setClientId(textOf(v)); }},
+                                      {0, DestinationFlag, [&m](const QVariant& v) { m.setDestination(textOf(v)); }},
+                                      {0, HeadersFlag, [&m](const QVariant& v) { m.setHeaders(v); }},
+                                      {0, MessageIdFlag, [&m](const QVariant& v) { m.setMessageId(textOf(v)); }},
+                                      {0, TimestampFlag, [&m](const QVariant& v) { m.setTimestamp(v.toDouble()); }},
+                                      {0, TimeToLiveFlag, [&m](const QVariant& v) { m.setTimeToLive(v.toDouble()); }},
+                                      {1, ClientIdBytesFlag, [&m](const QVariant& v) { m.setClientId(uuidText(v)); }},
+                                      {1, MessageIdBytesFlag, [&m](const QVariant& v) { m.setMessageId(uuidText(v)); }},
+                                  });
 }
 
 bool readAsync(Reader& reader, AsyncMessage& m)
