@@ -1,11 +1,12 @@
-// Draws the app's embedded pictures as PNG files.
+// Draws the app's embedded pictures as PNG files: icons, tiles, banners, and the application frame's backgrounds
+// and splash pictures.
 //
 //   assetgen <output folder>
 //
-// Every picture is drawn in a 100 x 100 design grid (wider pictures in their own grid) and scaled to its pixel
-// size, so the three density variants of an icon are the same drawing: the plain one for ordinary phones, "160"
-// for small low-density screens and "400" for dense screens. The PNGs are committed under assets/; run this only
-// to change them.
+// Every icon is drawn in a 100 x 100 design grid (wider pictures in their own grid) and scaled to its pixel size,
+// so the three density variants of an icon are the same drawing: the plain one for ordinary phones, "160" for
+// small low-density screens and "400" for dense screens. The frame's pictures are drawn at their pixel size. The
+// PNGs are committed under assets/; run this only to change them.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,11 +22,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace {
 
 const QColor kNavy(0x10, 0x3b, 0x66);
 const QColor kNavyDark(0x0a, 0x27, 0x45);
+const QColor kNavyNight(0x06, 0x17, 0x2c);
 const QColor kRed(0xd6, 0x28, 0x39);
 const QColor kWhite(0xff, 0xff, 0xff);
 const QColor kGrey(0x8d, 0x99, 0xae);
@@ -38,10 +41,11 @@ using Draw = std::function<void(QPainter&)>;
 QString g_out;
 int g_written = 0;
 
-// Draws `draw` in a design grid of gridW x gridH, scaled to w x h pixels, and writes <name>.png.
-void writePicture(const QString& name, int w, int h, qreal gridW, qreal gridH, const Draw& draw)
+// Draws `draw` in a design grid of gridW x gridH, scaled to w x h pixels, and writes <name>.png (without an alpha
+// channel when `opaque`).
+void writePicture(const QString& name, int w, int h, qreal gridW, qreal gridH, const Draw& draw, bool opaque = false)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w, h, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -306,6 +310,17 @@ void drawCar(QPainter& p, const QColor& body, const QColor& glass, const QColor&
     }
 }
 
+// The car with its grid's origin at `origin`, scaled by `scale`.
+void drawCarAt(QPainter& p, const QPointF& origin, qreal scale, const QColor& body, const QColor& glass,
+               const QColor& wheel)
+{
+    p.save();
+    p.translate(origin);
+    p.scale(scale, scale);
+    drawCar(p, body, glass, wheel);
+    p.restore();
+}
+
 void drawBike(QPainter& p, const QColor& body, const QColor& detail)
 {
     p.setBrush(Qt::NoBrush);
@@ -370,12 +385,9 @@ void drawBanner(QPainter& p, qreal w, qreal h)
     p.setBrush(kRed);
     p.drawPath(sweep);
     // a car silhouette on the right, the wordmark on the left
-    p.save();
     const qreal carScale = h * 0.62 / 100.0;
-    p.translate(w - 175 * carScale, h * 0.08);
-    p.scale(carScale, carScale);
-    drawCar(p, QColor(255, 255, 255, 235), kNavy, QColor(255, 255, 255, 235));
-    p.restore();
+    drawCarAt(p, QPointF(w - 175 * carScale, h * 0.08), carScale, QColor(255, 255, 255, 235), kNavy,
+              QColor(255, 255, 255, 235));
     QFont font(QStringLiteral("Roboto"));
     font.setBold(true);
     font.setPixelSize(qRound(h * 0.40));
@@ -463,6 +475,68 @@ void drawStepArrow(QPainter& p, bool left)
     p.drawPath(path);
 }
 
+// ---- the application frame: backgrounds and splash pictures, drawn at their pixel size ----
+
+// The backdrop behind the screens and the splash: a deep blue field lit from the top, with two soft light bands.
+void drawBackdrop(QPainter& p, qreal w, qreal h)
+{
+    QLinearGradient field(0, 0, 0, h);
+    field.setColorAt(0.0, kNavy.lighter(115));
+    field.setColorAt(0.55, kNavy.darker(150));
+    field.setColorAt(1.0, kNavyNight);
+    p.fillRect(QRectF(0, 0, w, h), field);
+
+    QRadialGradient glow(QPointF(w * 0.5, h * 0.12), qMax(w, h) * 0.6);
+    glow.setColorAt(0.0, QColor(255, 255, 255, 40));
+    glow.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillRect(QRectF(0, 0, w, h), glow);
+
+    const qreal s = qMin(w, h);
+    for (int i = 0; i < 2; ++i) {
+        QPainterPath band;
+        const qreal y0 = h * (0.70 + 0.08 * i);
+        band.moveTo(0, y0);
+        band.cubicTo(w * 0.35, y0 - s * 0.18, w * 0.65, y0 + s * 0.10, w, y0 - s * 0.12);
+        band.lineTo(w, y0 - s * 0.12 + s * 0.035);
+        band.cubicTo(w * 0.65, y0 + s * 0.135, w * 0.35, y0 - s * 0.145, 0, y0 + s * 0.035);
+        band.closeSubpath();
+        p.fillPath(band, QColor(255, 255, 255, i == 0 ? 18 : 10));
+    }
+}
+
+// The splash: backdrop, the wordmark with a red underline and a car, centred for the picture's shape.
+void drawSplash(QPainter& p, qreal w, qreal h)
+{
+    drawBackdrop(p, w, h);
+    const qreal s = qMin(w, h);
+    const bool tall = h > w;
+    const QPointF centre(w / 2, tall ? h * 0.42 : h * 0.40);
+
+    QFont font(QStringLiteral("Roboto"));
+    font.setBold(true);
+    font.setPixelSize(qRound(s * 0.26));
+    font.setLetterSpacing(QFont::PercentageSpacing, 118);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    const QRectF wordmark(0, centre.y() - s * 0.20, w, s * 0.30);
+    p.drawText(wordmark, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("QOR"));
+
+    p.fillRect(QRectF(w / 2 - s * 0.26, wordmark.bottom() + s * 0.01, s * 0.52, s * 0.018), kRed);
+
+    const qreal carScale = s * 0.42 / 160.0;
+    const QColor carBody(255, 255, 255, 225);
+    drawCarAt(p, QPointF(w / 2 - 81 * carScale, wordmark.bottom() + s * 0.06), carScale, carBody, kNavy.darker(130),
+              carBody);
+}
+
+// A frame picture in both orientations of a 640 x 1136 screen.
+void writeFramePicture(const QString& portrait, const QString& landscape, void (*draw)(QPainter&, qreal, qreal))
+{
+    for (const auto& [name, w, h] : {std::tuple{portrait, 640, 1136}, std::tuple{landscape, 1136, 640}})
+        writePicture(
+            name, w, h, w, h, [&](QPainter& p) { draw(p, w, h); }, true);
+}
+
 // ---- home module tiles (100 x 100), white glyph on a navy tile, or navy on white when pressed ----
 
 struct Tile {
@@ -481,11 +555,7 @@ void drawTileFace(QPainter& p, const Tile& t)
 
 void glyphShowroom(QPainter& p, const Tile& t)
 {
-    p.save();
-    p.translate(14, 24);
-    p.scale(0.45, 0.45);
-    drawCar(p, t.ink, t.face, t.ink);
-    p.restore();
+    drawCarAt(p, QPointF(14, 24), 0.45, t.ink, t.face, t.ink);
     // a star over the car
     p.setPen(Qt::NoPen);
     p.setBrush(kRed);
@@ -540,11 +610,7 @@ void glyphAssistance(QPainter& p, const Tile& t)
 
 void glyphUsed(QPainter& p, const Tile& t)
 {
-    p.save();
-    p.translate(12, 34);
-    p.scale(0.47, 0.47);
-    drawCar(p, t.ink, t.face, t.ink);
-    p.restore();
+    drawCarAt(p, QPointF(12, 34), 0.47, t.ink, t.face, t.ink);
     // a price tag
     p.save();
     p.translate(62, 18);
@@ -698,11 +764,7 @@ int main(int argc, char** argv)
     writePicture(QStringLiteral("qor"), 640, 200, 640, 200, [](QPainter& p) { drawBanner(p, 640, 200); });
     writePicture(QStringLiteral("qorTablet"), 1536, 320, 1536, 320, [](QPainter& p) { drawBanner(p, 1536, 320); });
     writePicture(QStringLiteral("usedCarImage"), 320, 200, 160, 100, [](QPainter& p) {
-        drawPlaceholder(p, [](QPainter& q) {
-            q.translate(8, 6);
-            q.scale(0.9, 0.9);
-            drawCar(q, kGrey, kLightGrey, kGrey.darker(130));
-        });
+        drawPlaceholder(p, [](QPainter& q) { drawCarAt(q, QPointF(8, 6), 0.9, kGrey, kLightGrey, kGrey.darker(130)); });
     });
     writePicture(QStringLiteral("usedBikeImage"), 320, 200, 160, 100, [](QPainter& p) {
         drawPlaceholder(p, [](QPainter& q) {
@@ -712,12 +774,19 @@ int main(int argc, char** argv)
         });
     });
     writePicture(QStringLiteral("shareMyLocationIcon"), 64, 64, 100, 100, drawLocationPin);
-    writePicture(QStringLiteral("buttonBackground"), 200, 60, 200, 60, [](QPainter& p) { drawButtonBackground(p, false); });
+    writePicture(QStringLiteral("buttonBackground"), 200, 60, 200, 60,
+                 [](QPainter& p) { drawButtonBackground(p, false); });
     writePicture(QStringLiteral("buttonBackgroundSelected"), 200, 60, 200, 60,
-         [](QPainter& p) { drawButtonBackground(p, true); });
-    writePicture(QStringLiteral("color360ViewLeftArrow"), 80, 80, 100, 100, [](QPainter& p) { drawStepArrow(p, true); });
-    writePicture(QStringLiteral("color360ViewRightArrow"), 80, 80, 100, 100, [](QPainter& p) { drawStepArrow(p, false); });
+                 [](QPainter& p) { drawButtonBackground(p, true); });
+    writePicture(QStringLiteral("color360ViewLeftArrow"), 80, 80, 100, 100,
+                 [](QPainter& p) { drawStepArrow(p, true); });
+    writePicture(QStringLiteral("color360ViewRightArrow"), 80, 80, 100, 100,
+                 [](QPainter& p) { drawStepArrow(p, false); });
     writePicture(QStringLiteral("sablewickapps"), 256, 96, 256, 96, drawMakerLogo);
+
+    // the application frame
+    writeFramePicture(QStringLiteral("Background_portrait"), QStringLiteral("Background_landscape"), drawBackdrop);
+    writeFramePicture(QStringLiteral("Default_568h"), QStringLiteral("splashscreenqorlandscape"), drawSplash);
 
     // the home screen's module buttons: normal and pressed pictures
     writeTile(QStringLiteral("Showroom"), QStringLiteral("showroomSelected"), glyphShowroom);
