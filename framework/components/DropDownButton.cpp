@@ -5,6 +5,7 @@
 #include "framework/events/ButtonClickedEvent.h"
 #include "framework/renderers/ButtonItemRenderer.h"
 #include "framework/utils/Utils.h"
+#include "framework/utils/VariantTypes.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/amf/Value.h"
 
@@ -20,6 +21,7 @@ using runtime::collections::ListPtr;
 using runtime::collections::ObservableList;
 using velmora::events::ButtonClickedEvent;
 using velmora::renderers::ButtonItemRenderer;
+using velmora::utils::isNumberType;
 
 constexpr int kFallbackBaseFontSize = 16;
 
@@ -53,25 +55,6 @@ const QObject* identityOf(const QVariant& item)
     if (item.metaType().flags().testFlag(QMetaType::PointerToQObject))
         return item.value<QObject*>();
     return nullptr;
-}
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Stacks the rows of the menu from the top, each the group's width and its own implicit height.
@@ -145,7 +128,7 @@ bool DropDownButton::isSameItem(const QVariant& a, const QVariant& b)
     const QObject* bObject = identityOf(b);
     if (aObject || bObject)
         return aObject == bObject;
-    if (isNumber(a) && isNumber(b))
+    if (isNumberType(a) && isNumberType(b))
         return a.toDouble() == b.toDouble();
     // Texts, maps and the rest by value, and only with their own kind ("1" is not 1).
     return a.metaType() == b.metaType() && a == b;

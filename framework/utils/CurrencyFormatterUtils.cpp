@@ -1,5 +1,7 @@
 #include "framework/utils/CurrencyFormatterUtils.h"
 
+#include "framework/utils/VariantTypes.h"
+
 #include <QMetaType>
 
 #include <cmath>
@@ -43,25 +45,13 @@ VLCurrencyFormatter& CurrencyFormatterUtils::formatter()
 
 double CurrencyFormatterUtils::wholeNumberOf(const QVariant& amount)
 {
-    switch (amount.metaType().id()) {
-    case QMetaType::QString:
+    if (amount.metaType().id() == QMetaType::QString)
         return leadingWholeNumber(amount.toString());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong: {
+    if (isNumberType(amount)) {
         const double value = amount.toDouble();
         return std::isfinite(value) ? std::trunc(value) : notANumber;
     }
-    default:
-        return notANumber;
-    }
+    return notANumber;
 }
 
 QString CurrencyFormatterUtils::format(const QVariant& amount)
