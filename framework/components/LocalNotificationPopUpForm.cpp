@@ -1,7 +1,6 @@
 #include "framework/components/LocalNotificationPopUpForm.h"
 
 #include "framework/utils/Utils.h"
-#include "runtime/ui/OverlayLayer.h"
 #include "runtime/ui/StyleRegistry.h"
 
 namespace velmora::components {
@@ -12,17 +11,13 @@ constexpr qreal MinimumHeight = 160;
 
 } // namespace
 
-LocalNotificationPopUpForm::LocalNotificationPopUpForm(QQuickItem* parent) : LayoutItem(parent)
+LocalNotificationPopUpForm::LocalNotificationPopUpForm(QQuickItem* parent) : OverlayPopUp(parent)
 {
     m_labelFontSize = velmora::utils::Utils::incrementFontSize(4);
     setImplicitHeight(MinimumHeight);
 }
 
-LocalNotificationPopUpForm::~LocalNotificationPopUpForm()
-{
-    if (m_layer && m_layer->isOpen(this))
-        m_layer->close(this);
-}
+LocalNotificationPopUpForm::~LocalNotificationPopUpForm() = default;
 
 void LocalNotificationPopUpForm::setTitle(const QString& title)
 {
@@ -38,29 +33,15 @@ void LocalNotificationPopUpForm::setBody(const QString& body)
 
 void LocalNotificationPopUpForm::open(runtime::ui::OverlayLayer* layer)
 {
-    if (!layer || m_opened)
-        return;
-    m_opened = true;
-    m_layer = layer;
-    if (!parent())
-        setParent(layer);
-    layer->open(this, true);
+    openOnce(layer);
 }
 
 void LocalNotificationPopUpForm::close()
 {
-    if (m_closed)
+    if (!closeOnce())
         return;
-    m_closed = true;
-    if (m_layer)
-        m_layer->close(this);
     emit closed();
     deleteLater();
-}
-
-bool LocalNotificationPopUpForm::isOpen() const
-{
-    return !m_closed && m_layer && m_layer->isOpen(this);
 }
 
 void LocalNotificationPopUpForm::content_clickHandler()

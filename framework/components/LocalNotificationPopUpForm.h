@@ -9,17 +9,11 @@
 //
 // A closed notification deletes itself.
 
-#include "runtime/ui/LayoutItem.h"
-
-#include <QPointer>
-
-namespace runtime::ui {
-class OverlayLayer;
-}
+#include "framework/components/OverlayPopUp.h"
 
 namespace velmora::components {
 
-class LocalNotificationPopUpForm : public runtime::ui::LayoutItem {
+class LocalNotificationPopUpForm : public OverlayPopUp {
     Q_OBJECT
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString body READ body NOTIFY contentChanged)
@@ -34,7 +28,6 @@ public:
     void open(runtime::ui::OverlayLayer* layer);
     // Closes once; emits closed() once; deletes itself later.
     Q_INVOKABLE void close();
-    bool isOpen() const;
 
     QString title() const { return m_title; }
     QString body() const { return m_body; }
@@ -56,9 +49,6 @@ private:
     QString m_title;
     QString m_body;
     int m_labelFontSize = 0;
-    bool m_opened = false;
-    bool m_closed = false;
-    QPointer<runtime::ui::OverlayLayer> m_layer;
 
     Q_DISABLE_COPY(LocalNotificationPopUpForm)
 };

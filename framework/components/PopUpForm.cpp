@@ -29,7 +29,7 @@ QColor styleColor(const QVariant& value)
 
 } // namespace
 
-PopUpForm::PopUpForm(QQuickItem* parent) : LayoutItem(parent)
+PopUpForm::PopUpForm(QQuickItem* parent) : OverlayPopUp(parent)
 {
     const auto& facts = runtime::device::DeviceFacts::current();
     const MessageMetrics metrics =
@@ -43,11 +43,7 @@ PopUpForm::PopUpForm(QQuickItem* parent) : LayoutItem(parent)
     setImplicitHeight(MinimumHeight);
 }
 
-PopUpForm::~PopUpForm()
-{
-    if (m_layer && m_layer->isOpen(this))
-        m_layer->close(this);
-}
+PopUpForm::~PopUpForm() = default;
 
 PopUpForm::MessageMetrics PopUpForm::messageMetricsFor(const QString& os, qreal dpi, int w, int h)
 {
@@ -115,33 +111,17 @@ QColor PopUpForm::labelColor() const
 
 void PopUpForm::open(runtime::ui::OverlayLayer* layer)
 {
-    if (!layer || m_opened)
-        return;
-    m_opened = true;
-    m_layer = layer;
-    // A popup nobody owns goes with the layer.
-    if (!parent())
-        setParent(layer);
-    layer->open(this, true);
-    if (m_duration > 0)
+    if (openOnce(layer) && m_duration > 0)
         m_timer.start(m_duration);
 }
 
 void PopUpForm::close(bool commit)
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     m_timer.stop();
-    if (m_layer)
-        m_layer->close(this);
+    if (!closeOnce())
+        return;
     emit closed(commit);
     deleteLater();
-}
-
-bool PopUpForm::isOpen() const
-{
-    return !m_closed && m_layer && m_layer->isOpen(this);
 }
 
 void PopUpForm::ok_clickHandler()

@@ -13,18 +13,13 @@
 // back key calls close(false). A popup closes once: a second close() does nothing. A closed popup deletes itself.
 // Width and position are set by whoever opens it; its implicit height follows its content.
 
-#include "runtime/ui/LayoutItem.h"
+#include "framework/components/OverlayPopUp.h"
 
-#include <QPointer>
 #include <QTimer>
-
-namespace runtime::ui {
-class OverlayLayer;
-}
 
 namespace velmora::components {
 
-class PopUpForm : public runtime::ui::LayoutItem {
+class PopUpForm : public OverlayPopUp {
     Q_OBJECT
     Q_PROPERTY(QString message READ message NOTIFY contentChanged)
     Q_PROPERTY(QString okLabel READ okLabel NOTIFY contentChanged)
@@ -54,7 +49,6 @@ public:
     void open(runtime::ui::OverlayLayer* layer);
     // Closes once; emits closed(commit) once; deletes itself later.
     Q_INVOKABLE void close(bool commit);
-    bool isOpen() const;
 
     QString message() const { return m_message; }
     QString okLabel() const { return m_okLabel; }
@@ -101,9 +95,6 @@ private:
     int m_lineHeight = 40;
     int m_inset = 0;
     int m_fontSize = 0;
-    bool m_opened = false;
-    bool m_closed = false;
-    QPointer<runtime::ui::OverlayLayer> m_layer;
     QTimer m_timer;
 
     Q_DISABLE_COPY(PopUpForm)
