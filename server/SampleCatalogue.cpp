@@ -11,6 +11,7 @@
 #include "app/beans/PhotoBean.h"
 #include "app/beans/ProductBean.h"
 #include "app/beans/UsedVehicleBean.h"
+#include "server/WireValues.h"
 
 #include <QDateTime>
 
@@ -102,20 +103,6 @@ amf::BytesPtr bytes(const QByteArray& data)
 amf::ListPtr list(const QVariantList& items = {})
 {
     return ObservableList::create(items);
-}
-
-QVariant plain(std::initializer_list<QPair<QString, QVariant>> fields)
-{
-    amf::ObjectPtr object(new amf::GenericObject);
-    auto* generic = static_cast<amf::GenericObject*>(object.data());
-    for (const auto& f : fields)
-        generic->set(f.first, f.second);
-    return amf::wrap(object);
-}
-
-template <class T> QVariant wrapRecord(const QSharedPointer<T>& record)
-{
-    return amf::wrap(qSharedPointerCast<QObject>(record));
 }
 
 QVariantList groups(const GroupSeed* seeds, int count)

@@ -9,6 +9,7 @@
 #include "app/beans/OfferBean.h"
 #include "app/beans/ProductBean.h"
 #include "server/OfferPage.h"
+#include "server/WireValues.h"
 
 #include <QCryptographicHash>
 #include <QLocale>
@@ -37,20 +38,6 @@ QString textArgument(const ServiceCall& call, int index)
 int intArgument(const ServiceCall& call, int index)
 {
     return beans::toInteger(call.argument(index));
-}
-
-QVariant plain(std::initializer_list<QPair<QString, QVariant>> fields)
-{
-    amf::ObjectPtr object(new amf::GenericObject);
-    auto* generic = static_cast<amf::GenericObject*>(object.data());
-    for (const auto& f : fields)
-        generic->set(f.first, f.second);
-    return amf::wrap(object);
-}
-
-template <class T> QVariant wrapRecord(const QSharedPointer<T>& record)
-{
-    return record ? amf::wrap(qSharedPointerCast<QObject>(record)) : amf::null();
 }
 
 QString price(int hundredths)
