@@ -87,6 +87,9 @@ private slots:
 
 private:
     Answer call(const QString& destination, const QString& operation, const QVariantList& arguments = {});
+    // The call at another server's endpoint.
+    Answer callAt(const QString& endpoint, const QString& destination, const QString& operation,
+                  const QVariantList& arguments);
     Answer qor(const QString& operation, const QVariantList& arguments = {})
     {
         return call(QStringLiteral("qorService"), operation, arguments);
@@ -117,9 +120,15 @@ void TestSampleServer::cleanup()
 
 Answer TestSampleServer::call(const QString& destination, const QString& operation, const QVariantList& arguments)
 {
+    return callAt(m_server->endpoint(), destination, operation, arguments);
+}
+
+Answer TestSampleServer::callAt(const QString& endpoint, const QString& destination, const QString& operation,
+                                const QVariantList& arguments)
+{
     auto answer = std::make_shared<Answer>();
     m_channel->call(
-        {m_server->endpoint(), destination, operation, arguments, 0}, nullptr,
+        {endpoint, destination, operation, arguments, 0}, nullptr,
         [answer](const QVariant& result) {
             answer->done = true;
             answer->result = result;
@@ -497,26 +506,11 @@ void TestSampleServer::executableAnswersCatalogueDownload()
     port = quint16(match.captured(1).toUInt());
     QVERIFY(port != 0);
 
-    auto answer = std::make_shared<Answer>();
-    m_channel->call(
-        {QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(port),
-         QStringLiteral("qorService"),
-         QStringLiteral("getAllData"),
-         {amf::null()},
-         0},
-        nullptr,
-        [answer](const QVariant& result) {
-            answer->done = true;
-            answer->result = result;
-        },
-        [answer](const Fault& fault) {
-            answer->done = true;
-            answer->faulted = true;
-            answer->fault = fault;
-        });
-    QTRY_VERIFY_WITH_TIMEOUT(answer->done, 20000);
-    QVERIFY2(!answer->faulted, qPrintable(answer->fault.faultDetail));
-    const auto all = amf::recordOf<AllDataBean>(answer->result);
+    const Answer answer = callAt(QStringLiteral("http://127.0.0.1:%1/QorServer/messagebroker/amf/").arg(port),
+                                 QStringLiteral("qorService"), QStringLiteral("getAllData"), {amf::null()});
+    QVERIFY(answer.done);
+    QVERIFY2(!answer.faulted, qPrintable(answer.fault.faultDetail));
+    const auto all = amf::recordOf<AllDataBean>(answer.result);
     QVERIFY(all);
     QCOMPARE(all->categories()->size(), 4);
     process.terminate();
