@@ -1,5 +1,6 @@
 #include "framework/components/PopUpForm.h"
 
+#include "framework/utils/StyleColor.h"
 #include "framework/utils/Utils.h"
 #include "runtime/device/DeviceFacts.h"
 #include "runtime/ui/OverlayLayer.h"
@@ -11,21 +12,10 @@ namespace velmora::components {
 
 namespace {
 
+using velmora::utils::styleColor;
+
 const QString Selector = QStringLiteral("com.velmora.components.PopUpForm");
 constexpr qreal MinimumHeight = 240;
-
-QColor styleColor(const QVariant& value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.metaType() == QMetaType::fromType<QColor>())
-        return value.value<QColor>();
-    if (value.metaType() == QMetaType::fromType<QString>())
-        return QColor(value.toString());
-    bool ok = false;
-    const uint rgb = value.toUInt(&ok);
-    return ok ? QColor::fromRgb(QRgb(0xff000000u | rgb)) : QColor();
-}
 
 } // namespace
 

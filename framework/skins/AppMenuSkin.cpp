@@ -2,6 +2,7 @@
 
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/ApplicationMenu.h"
+#include "framework/utils/StyleColor.h"
 #include "framework/utils/Utils.h"
 #include "runtime/ui/StyleRegistry.h"
 
@@ -9,19 +10,7 @@ namespace velmora::skins {
 
 namespace {
 
-// A style colour given as a QColor, a colour name or a 0xRRGGBB number; invalid when unset or unreadable.
-QColor styleColor(const QVariant& value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.metaType() == QMetaType::fromType<QColor>())
-        return value.value<QColor>();
-    if (value.metaType() == QMetaType::fromType<QString>())
-        return QColor(value.toString());
-    bool ok = false;
-    const uint rgb = value.toUInt(&ok);
-    return ok ? QColor::fromRgb(QRgb(0xff000000u | rgb)) : QColor();
-}
+using velmora::utils::styleColor;
 
 const QColor DefaultTop(0x4a, 0x4f, 0x57);
 const QColor DefaultBottom(0x2b, 0x2f, 0x35);
