@@ -183,6 +183,16 @@ void ApplicationSkin::centre(QQuickItem* item) const
     item->setPosition({width() / 2 - item->width() / 2, height() / 2 - item->height() / 2});
 }
 
+void ApplicationSkin::fitAndCentre(QQuickItem* popup)
+{
+    popup->setHeight(popup->implicitHeight());
+    connect(popup, &QQuickItem::implicitHeightChanged, this, [this, popup] {
+        popup->setHeight(popup->implicitHeight());
+        centre(popup);
+    });
+    centre(popup);
+}
+
 components::PopUpForm* ApplicationSkin::topPopUp() const
 {
     for (qsizetype i = m_openPopUps.size() - 1; i >= 0; --i) {
@@ -222,12 +232,7 @@ components::PopUpForm* ApplicationSkin::ShowPopUp(const QObject* context, Applic
     popup->setDuration(duration);
     popup->setWidth(width() - kPopUpMargin);
     popup->open(m_overlay);
-    popup->setHeight(popup->implicitHeight());
-    connect(popup, &QQuickItem::implicitHeightChanged, this, [this, popup] {
-        popup->setHeight(popup->implicitHeight());
-        centre(popup);
-    });
-    centre(popup);
+    fitAndCentre(popup);
     m_openPopUps.removeIf([](const QPointer<components::PopUpForm>& p) { return !p || !p->isOpen(); });
     m_openPopUps.append(popup);
     m_popUp = popup;
@@ -242,12 +247,7 @@ components::LocalNotificationPopUpForm* ApplicationSkin::ShowLocalNotification(c
     note->open(m_overlay);
     note->setTitle(title);
     note->setBody(body);
-    note->setHeight(note->implicitHeight());
-    connect(note, &QQuickItem::implicitHeightChanged, this, [this, note] {
-        note->setHeight(note->implicitHeight());
-        centre(note);
-    });
-    centre(note);
+    fitAndCentre(note);
     m_localNotificationPopUp = note;
     return note;
 }

@@ -104,6 +104,8 @@ private:
     void firstLayout();
     void placeNavigator();
     void centre(QQuickItem* item) const;
+    // Gives an opened popup its implicit height and keeps it centred as that changes.
+    void fitAndCentre(QQuickItem* popup);
     void slideMenu(qreal from, qreal to);
     runtime::ui::PictureItem* makeBackground(const QString& style);
 
