@@ -82,6 +82,21 @@ struct ServicesModel::PendingCall {
     int timeoutSeconds = 0;
     ResultHandler resultHandler;
     FaultHandler faultHandler;
+
+    static CallPtr make(const QString& endpoint, const QString& destination, const QString& operation,
+                        const FaultHandler& faultHandler, const ResultHandler& resultHandler,
+                        const QVariantList& arguments, int timeoutSeconds)
+    {
+        auto call = std::make_shared<PendingCall>();
+        call->endpoint = endpoint;
+        call->destination = destination;
+        call->operation = operation;
+        call->arguments = arguments;
+        call->timeoutSeconds = timeoutSeconds;
+        call->resultHandler = resultHandler;
+        call->faultHandler = faultHandler;
+        return call;
+    }
 };
 
 ServicesModel& ServicesModel::instance()
@@ -126,30 +141,17 @@ void ServicesModel::callService(const QString& endpoint, const QString& destinat
 {
     if (isIos())
         IdleMode::set(IdleMode::KeepAwake);
-    auto call = std::make_shared<PendingCall>();
-    call->endpoint = endpoint;
-    call->destination = destination;
-    call->operation = operation;
-    call->arguments = arguments;
-    call->timeoutSeconds = m_requestTimeout;
-    call->resultHandler = resultHandler;
-    call->faultHandler = faultHandler;
-    performServiceCall(call);
+    performServiceCall(
+        PendingCall::make(endpoint, destination, operation, faultHandler, resultHandler, arguments, m_requestTimeout));
 }
 
 void ServicesModel::applyFaultPolicy(const QString& endpoint, const QString& destination, const QString& operation,
                                      const FaultHandler& faultHandler, const ResultHandler& resultHandler,
                                      const QVariantList& arguments, const Fault& fault)
 {
-    auto call = std::make_shared<PendingCall>();
-    call->endpoint = endpoint;
-    call->destination = destination;
-    call->operation = operation;
-    call->arguments = arguments;
-    call->timeoutSeconds = m_requestTimeout;
-    call->resultHandler = resultHandler;
-    call->faultHandler = faultHandler;
-    faultResult(call, fault);
+    faultResult(
+        PendingCall::make(endpoint, destination, operation, faultHandler, resultHandler, arguments, m_requestTimeout),
+        fault);
 }
 
 void ServicesModel::performServiceCall(const CallPtr& call)
