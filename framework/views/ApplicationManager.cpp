@@ -37,6 +37,21 @@ const runtime::device::DeviceFacts& facts()
     return runtime::device::DeviceFacts::current();
 }
 
+// The application, once the busy indicator and the menu are put away for a step back; null (and nothing done)
+// without an application or its skin.
+AbstractMainView* applicationLeavingOverlays()
+{
+    auto* app = ApplicationManager::application();
+    auto* s = ApplicationManager::skin();
+    if (!app || !s)
+        return nullptr;
+    if (s->isBusyIndicatorVisible())
+        ApplicationManager::hideBusyIndicator();
+    if (s->isMenuOpen())
+        ApplicationManager::hideMenu();
+    return app;
+}
+
 } // namespace
 
 QString ApplicationManager::os()
@@ -173,28 +188,14 @@ void ApplicationManager::pushView(const runtime::ui::ViewClass& viewClass, const
 
 void ApplicationManager::popView(const runtime::ui::ViewTransition& transition)
 {
-    auto* app = application();
-    auto* s = skin();
-    if (!app || !s)
-        return;
-    if (s->isBusyIndicatorVisible())
-        hideBusyIndicator();
-    if (s->isMenuOpen())
-        hideMenu();
-    app->popView(transition);
+    if (auto* app = applicationLeavingOverlays())
+        app->popView(transition);
 }
 
 void ApplicationManager::popToFirstView()
 {
-    auto* app = application();
-    auto* s = skin();
-    if (!app || !s)
-        return;
-    if (s->isBusyIndicatorVisible())
-        hideBusyIndicator();
-    if (s->isMenuOpen())
-        hideMenu();
-    app->popToFirstView();
+    if (auto* app = applicationLeavingOverlays())
+        app->popToFirstView();
 }
 
 void ApplicationManager::changeState(const QString& oldState, const QString& newState)
