@@ -5,33 +5,17 @@
 
 #include "runtime/ui/OverlayLayer.h"
 #include "runtime/ui/StyleRegistry.h"
+#include "tests/support/TestFonts.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace componentstest {
 
-inline void useRobotoFont()
-{
-    static const bool loaded = [] {
-        const char* const paths[] = {"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                                     "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                                     "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf"};
-        bool any = false;
-        for (const char* path : paths)
-            any = QFontDatabase::addApplicationFont(QString::fromLatin1(path)) >= 0 || any;
-        return any;
-    }();
-    if (loaded)
-        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-}
-
 struct Stage {
     explicit Stage(QSize size = {480, 800})
     {
-        useRobotoFont();
+        qor::testsupport::useRobotoFont();
         window.resize(size);
         window.setColor(QColor(0xdd, 0xe3, 0xea));
         layer = new runtime::ui::OverlayLayer(window.contentItem());

@@ -6,8 +6,6 @@
 #include "runtime/amf/Value.h"
 #include "runtime/collections/ObservableList.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QTest>
 
 namespace formstest {
@@ -72,21 +70,6 @@ FieldListScreen::FieldListScreen(QQuickItem* parent)
 }
 
 FieldListScreen::~FieldListScreen() = default;
-
-void useRoboto()
-{
-    static const bool loaded = [] {
-        const char* const paths[] = {"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                                     "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                                     "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf"};
-        bool any = false;
-        for (const char* path : paths)
-            any = QFontDatabase::addApplicationFont(QString::fromLatin1(path)) >= 0 || any;
-        return any;
-    }();
-    if (loaded)
-        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-}
 
 void followKeyboardLikeMain(qor::testsupport::ScreenHarness& harness)
 {

@@ -4,6 +4,7 @@
 // app's main class does with the soft keyboard, for the form-control tests.
 
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/TestFonts.h"
 
 #include "framework/components/ApplicationMenu.h"
 #include "framework/views/AbstractMainView.h"
@@ -79,9 +80,6 @@ public:
     explicit FieldListScreen(QQuickItem* parent = nullptr);
     ~FieldListScreen() override;
 };
-
-// Loads Roboto, so that text sizes are those of the app.
-void useRoboto();
 
 // What the app's main class does: the soft-keyboard flag is set when the keyboard opens, and the skin's
 // HidekeyboardTextInput runs when it closes. Connected before any field listens, as in the app.

@@ -117,7 +117,7 @@ private slots:
 
 void TestDropDownButton::initTestCase()
 {
-    formstest::useRoboto();
+    qor::testsupport::useRobotoFont();
 }
 
 void TestDropDownButton::init()

@@ -38,7 +38,7 @@ private slots:
 
 void TestForm::initTestCase()
 {
-    formstest::useRoboto();
+    qor::testsupport::useRobotoFont();
 }
 
 void TestForm::init()

@@ -46,7 +46,7 @@ class TestFormsRender : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { formstest::useRoboto(); }
+    void initTestCase() { qor::testsupport::useRobotoFont(); }
     void init() { runtime::ui::StyleRegistry::instance().clear(); }
     void loginForm_data();
     void loginForm();

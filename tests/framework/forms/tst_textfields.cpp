@@ -86,7 +86,7 @@ private slots:
 
 void TestTextFields::initTestCase()
 {
-    formstest::useRoboto();
+    qor::testsupport::useRobotoFont();
 }
 
 void TestTextFields::init()
