@@ -25,8 +25,6 @@ using qor::testsupport::ScreenHarness;
 using runtime::device::DeviceFacts;
 using runtime::ui::StyleRegistry;
 
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
-
 namespace {
 
 // The style values per device class; "-" keeps the style sheet's value, "base+n" is the base font size plus n.

@@ -9,6 +9,8 @@
 
 #include "runtime/device/DeviceFacts.h"
 
+#include <QMetaType>
+
 #include <optional>
 
 namespace qor::testsupport {
@@ -32,3 +34,6 @@ private:
 };
 
 } // namespace qor::testsupport
+
+// Device facts as a column of a data-driven case: QTest::addColumn<runtime::device::DeviceFacts>("facts").
+Q_DECLARE_METATYPE(runtime::device::DeviceFacts)

@@ -19,8 +19,6 @@ using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::ScreenHarness;
 using runtime::device::DeviceFacts;
 
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
-
 class TestForm : public QObject {
     Q_OBJECT
 

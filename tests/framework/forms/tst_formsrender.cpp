@@ -20,8 +20,6 @@ using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::ScreenHarness;
 using runtime::device::DeviceFacts;
 
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
-
 namespace {
 
 QString renderPath(const QString& name)

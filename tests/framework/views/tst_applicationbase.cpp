@@ -31,8 +31,6 @@ using velmora::views::AbstractView;
 using velmora::views::ApplicationManager;
 using velmora::views::FullSizePicture;
 
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
-
 namespace {
 
 // A menu content of a given height (one plain child item).

@@ -30,8 +30,6 @@ using qor::views::Home;
 using runtime::ui::ViewClass;
 using runtime::ui::ViewTransition;
 
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
-
 namespace {
 
 // Home that also notes the transition of every push it makes.
