@@ -15,7 +15,9 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/services/UrlOpener.h"
 #include "runtime/ui/StyleRegistry.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
+#include "tests/support/ItemTree.h"
 #include "tests/support/PopupDriver.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
@@ -36,6 +38,9 @@ using qor::beans::ItemBean;
 using qor::beans::ProductBean;
 using qor::renderers::ShowroomItemRenderer;
 using qor::testsupport::DeviceFactsScope;
+using qor::testsupport::itemNamed;
+using qor::testsupport::nameOf;
+using qor::testsupport::nodeAt;
 using qor::testsupport::SampleServerFixture;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
@@ -46,8 +51,6 @@ using runtime::services::UrlOpener;
 using velmora::components::LazyImage;
 using velmora::utils::CacheManager;
 using Kind = ShowroomItemRenderer::Kind;
-
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
 
 namespace {
 
@@ -87,41 +90,6 @@ QVariant overTheWire(const QVariant& value)
 {
     const auto result = runtime::amf::decode(runtime::amf::encode(value));
     return result.hasError() ? QVariant() : result.value;
-}
-
-QString nameOf(const QVariant& node)
-{
-    return runtime::amf::field(node, QStringLiteral("name")).toString();
-}
-
-QVariant nodeAt(const QString& path)
-{
-    ListPtr level = model::DataModel::instance().categories();
-    QVariant node;
-    for (const QString& name : path.split(QLatin1Char('/'))) {
-        node = {};
-        for (const QVariant& candidate : level ? level->source() : QVariantList()) {
-            if (nameOf(candidate) == name)
-                node = candidate;
-        }
-        if (!node.isValid())
-            return {};
-        level = runtime::amf::listOf(runtime::amf::field(node, QStringLiteral("children")));
-    }
-    return node;
-}
-
-QQuickItem* itemNamed(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (auto* child : root->childItems()) {
-        if (auto* found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QImage normalized(const QImage& image)

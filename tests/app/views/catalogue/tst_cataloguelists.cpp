@@ -18,7 +18,9 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/ui/ActionBar.h"
 #include "runtime/ui/PlaceholderView.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
+#include "tests/support/ItemTree.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
@@ -32,7 +34,11 @@
 using namespace qor;
 using qor::beans::AllDataBean;
 using qor::beans::ItemBean;
+using qor::testsupport::childrenOf;
 using qor::testsupport::DeviceFactsScope;
+using qor::testsupport::itemNamed;
+using qor::testsupport::nameOf;
+using qor::testsupport::nodeAt;
 using qor::testsupport::SampleServerFixture;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
@@ -43,8 +49,6 @@ using runtime::amf::ObjectPtr;
 using runtime::device::DeviceFacts;
 using runtime::ui::ViewClass;
 using velmora::utils::CacheManager;
-
-Q_DECLARE_METATYPE(runtime::device::DeviceFacts)
 
 namespace {
 
@@ -60,34 +64,6 @@ struct App {
     qor::Main* main;
     ScreenHarness harness;
 };
-
-ListPtr childrenOf(const QVariant& node)
-{
-    return runtime::amf::listOf(runtime::amf::field(node, QStringLiteral("children")));
-}
-
-QString nameOf(const QVariant& node)
-{
-    return runtime::amf::field(node, QStringLiteral("name")).toString();
-}
-
-// The node at a path of names from the categories ("CARS/Velar/Sprint").
-QVariant nodeAt(const QString& path)
-{
-    ListPtr level = model::DataModel::instance().categories();
-    QVariant node;
-    for (const QString& name : path.split(QLatin1Char('/'))) {
-        node = {};
-        for (const QVariant& candidate : level ? level->source() : QVariantList()) {
-            if (nameOf(candidate) == name)
-                node = candidate;
-        }
-        if (!node.isValid())
-            return {};
-        level = childrenOf(node);
-    }
-    return node;
-}
 
 QObject* objectIn(const QVariant& value)
 {
@@ -119,20 +95,6 @@ bool listSettled(velmora::views::ListView* view)
         return view->list()->y() == 0 &&
                (!view->moveEffect() || view->moveEffect()->state() == QAbstractAnimation::Stopped);
     });
-}
-
-// An item under `root` by objectName, through the item tree (list cells are item children only).
-QQuickItem* itemNamed(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (auto* child : root->childItems()) {
-        if (auto* found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QQuickItem* cell(velmora::views::ListView* view, int index)

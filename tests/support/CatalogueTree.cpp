@@ -1,0 +1,35 @@
+#include "tests/support/CatalogueTree.h"
+
+#include "app/model/DataModel.h"
+#include "runtime/amf/Value.h"
+
+namespace qor::testsupport {
+
+QString nameOf(const QVariant& node)
+{
+    return runtime::amf::field(node, QStringLiteral("name")).toString();
+}
+
+runtime::collections::ListPtr childrenOf(const QVariant& node)
+{
+    return runtime::amf::listOf(runtime::amf::field(node, QStringLiteral("children")));
+}
+
+QVariant nodeAt(const QString& path)
+{
+    runtime::collections::ListPtr level = model::DataModel::instance().categories();
+    QVariant node;
+    for (const QString& name : path.split(QLatin1Char('/'))) {
+        node = {};
+        for (const QVariant& candidate : level ? level->source() : QVariantList()) {
+            if (nameOf(candidate) == name)
+                node = candidate;
+        }
+        if (!node.isValid())
+            return {};
+        level = childrenOf(node);
+    }
+    return node;
+}
+
+} // namespace qor::testsupport
