@@ -287,7 +287,8 @@ QString LazyImage::pictureFilePath(const QString& folder, const QString& url)
 
 bool LazyImage::isDownloadable(const QString& url)
 {
-    const QUrl parsed(url, QUrl::StrictMode);
+    // Tolerant, as the records give addresses: a blank is sent encoded, not refused.
+    const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid() || parsed.host().isEmpty())
         return false;
     if (!hasWebScheme(parsed))

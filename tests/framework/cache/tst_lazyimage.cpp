@@ -475,6 +475,36 @@ private slots:
         QCOMPARE(filesUnder(m_storage->path()), before); // and nothing was written anywhere
     }
 
+    // Catalogue records give picture addresses as typed, blanks included; the download sends them encoded.
+    void urlsWithBlanksAreFetchedAndStored_data()
+    {
+        QTest::addColumn<QString>("path");    // as the record gives it
+        QTest::addColumn<QString>("request"); // as the server receives it
+        QTest::newRow("blank in the file name") << "/p/Model X.png" << "/p/Model%20X.png";
+        QTest::newRow("blank in a folder and the query") << "/p/new cars/a.png?v=1 2" << "/p/new%20cars/a.png?v=1%202";
+    }
+
+    void urlsWithBlanksAreFetchedAndStored()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, request);
+        const QString url = m_server->url(path);
+        m_server->serve(request, png(Qt::darkRed));
+
+        m_view->loadImage(url, kGroup, kFolder);
+        QTRY_COMPARE(m_view->state(), LazyImage::Showing);
+        QCOMPARE(shownCorner(), QColor(Qt::darkRed));
+        QCOMPARE(m_server->requests(), QStringList{request});
+        QVERIFY(runtime::amf::bytesOf(readPictureFile(url)));
+
+        // the next run finds the picture file under the address as the record gives it
+        cache.clearCache(kGroup);
+        auto* other = new LazyImage(m_window->contentItem());
+        other->loadImage(url, kGroup, kFolder);
+        QTRY_COMPARE(other->state(), LazyImage::Showing);
+        QCOMPARE(m_server->totalHits(), 1);
+    }
+
     void pictureFilePaths_data()
     {
         QTest::addColumn<QString>("folder");
