@@ -26,6 +26,7 @@ ListView {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: cell.row ? "" : view.labelOf(index)
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: style.fontSize || 24
         }

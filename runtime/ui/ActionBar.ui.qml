@@ -53,6 +53,7 @@ Item {
                         bar.width - 2 * Math.max(navigationGroup.width, actionGroup.width) - 32)
         elide: Text.ElideRight
         text: view.title
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: (style.fontSize || 24) + 2
         font.bold: true

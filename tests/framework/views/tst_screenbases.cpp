@@ -8,6 +8,7 @@
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -220,6 +221,21 @@ private slots:
         auto* row = h->find(QStringLiteral("row Beta"));
         QCOMPARE(row->parentItem()->height(), 80.0);
         QCOMPARE(row->width(), list->list()->width());
+    }
+
+    void rowWithoutARendererShowsItsNameAsPlainText()
+    {
+        // A name from the server that looks like markup is shown as it stands, tags and all.
+        const QString name = QStringLiteral("<b>Alpha</b> &amp; <i>Beta</i>");
+        BrandList::s_brands->replace(0, record(name));
+        start();
+        h->push<BrandList>();
+        auto* label = h->find(QStringLiteral("rowLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), name);
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        QVERIFY2(label->implicitWidth() >= 0.9 * metrics.horizontalAdvance(name),
+                 qPrintable(QStringLiteral("rendered %1 wide").arg(label->implicitWidth())));
     }
 
     void oneListObjectPushesOnce()

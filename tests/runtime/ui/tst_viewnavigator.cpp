@@ -5,6 +5,7 @@
 #include "runtime/ui/ViewClass.h"
 #include "runtime/ui/ViewNavigator.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -199,6 +200,23 @@ private slots:
         // The bar must give the items back before the test's stack objects go.
         m_nav->actionBar()->setNavigationContent({});
         m_nav->actionBar()->setActionContent({});
+    }
+
+    void titleFromTheServerIsShownAsPlainText()
+    {
+        // A title taken from a record that looks like markup is shown as it stands, tags and all.
+        const QString title = QStringLiteral("<b>Brand</b> &amp; <i>Model</i>");
+        m_nav->pushView(ViewClass(QStringLiteral("Titled"), [title] {
+            auto* view = new Probe;
+            view->setTitle(title);
+            return view;
+        }));
+        auto* label = m_nav->actionBar()->child(QStringLiteral("titleDisplay"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), title);
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        QVERIFY2(label->implicitWidth() >= 0.9 * metrics.horizontalAdvance(title),
+                 qPrintable(QStringLiteral("rendered %1 wide").arg(label->implicitWidth())));
     }
 
     void slideEndsWithTheNewScreenInPlace()
