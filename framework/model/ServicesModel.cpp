@@ -239,7 +239,12 @@ void ServicesModel::login(const QString& userName, const QString& password, cons
     m_channel.login(
         m_loginEndpoint, m_loginDestination, userName, password, this,
         [this, callback](const QVariant& result) { loginResult(callback, result); },
-        [this](const Fault& fault) { loginFaultResult(fault); });
+        [this, callback](const Fault& fault) {
+            // A login whose screen is gone leaves no trace, as a call does.
+            if (!callback.isNull() && !callback.isAlive())
+                return;
+            loginFaultResult(fault);
+        });
 }
 
 void ServicesModel::loginResult(const ResultHandler& callback, const QVariant& result)

@@ -114,7 +114,8 @@ public:
     bool hasLoginService() const { return !m_loginEndpoint.isEmpty(); }
     bool isAuthenticated() const;
     // Logs in on the login channel; the callback gets the server's answer to the login. Does nothing at all while
-    // the channel is authenticated. A failure hides the busy indicator and shows LoginFailedMessage.
+    // the channel is authenticated. A failure hides the busy indicator and shows LoginFailedMessage, unless the
+    // callback's context is gone by then.
     void login(const QString& userName, const QString& password, const ResultHandler& callback);
     // Clears the authenticated state at once, tells the server (not awaited) and calls the callback.
     void logout(const std::function<void()>& callback = {});

@@ -132,6 +132,7 @@ private slots:
     void retriesUntilSuccess();
     void retryBringsNoIndicatorWhenNoneWasShowing();
     void noEndsTheCall();
+    void goneOwnerGetsNoPopup_data();
     void goneOwnerGetsNoPopup();
     void loginKeepsTheSession();
     void loginWhileAuthenticatedSendsNothing();
@@ -403,16 +404,33 @@ void TestServicesModel::noEndsTheCall()
     QCOMPARE(m_ui->popups.size(), 1);
 }
 
+void TestServicesModel::goneOwnerGetsNoPopup_data()
+{
+    QTest::addColumn<bool>("login");
+    QTest::newRow("call") << false;
+    QTest::newRow("login") << true;
+}
+
 void TestServicesModel::goneOwnerGetsNoPopup()
 {
+    QFETCH(bool, login);
     useInterfaces({});
-    m_server->script(QStringLiteral("getAllNews"), Script::delayed(300, Script::httpError(500)));
+    const QString operation = login ? QString::fromLatin1(Command::login) : QStringLiteral("getAllNews");
+    m_server->script(operation, Script::delayed(300, Script::httpError(500)));
+    m_ui->showBusyIndicator(false, {}); // another screen's, by the time the answer comes
     auto* screen = new QObject;
-    const auto received = call(QStringLiteral("getAllNews"), {}, screen);
-    QTRY_COMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
+    std::shared_ptr<Received> received = std::make_shared<Received>();
+    if (login)
+        model().login(m_server->demoEmail(), m_server->demoPassword(),
+                      ResultHandler(screen, [received](const QVariant&) { ++received->results; }));
+    else
+        received = call(operation, {}, screen);
+    QTRY_COMPARE(m_server->callCount(operation), 1);
     delete screen;
     QTest::qWait(600);
     QCOMPARE(m_ui->popups.size(), 0);
+    QCOMPARE(m_ui->hides, 0);
+    QVERIFY(m_ui->shown);
     QCOMPARE(received->results, 0);
 }
 
