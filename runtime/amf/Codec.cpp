@@ -3,6 +3,8 @@
 #include "runtime/amf/Reader.h"
 #include "runtime/amf/Writer.h"
 
+#include <QMetaProperty>
+
 namespace runtime::amf {
 namespace {
 
@@ -32,6 +34,14 @@ QString kindName(Error::Kind kind)
 }
 
 } // namespace
+
+qint64 Limits::recordCost(const QMetaObject* meta)
+{
+    qint64 storage = 0;
+    for (int i = 0; meta && i < meta->propertyCount(); ++i)
+        storage += (qint64(meta->property(i).metaType().sizeOf()) + 7) / 8 * 8;
+    return recordBaseCost + 2 * storage;
+}
 
 QString describe(const Error& error)
 {

@@ -23,15 +23,30 @@
 
 namespace runtime::amf {
 
-// What one decode (or one packet) may cost. Allocation is counted as: a byte array or raw read its length, an inline
-// string or XML text twice its UTF-8 length, and each array/vector/dictionary entry, object member and sealed member
-// name elementCost bytes. Exceeding a limit is a LimitExceeded error; a count or length larger than the bytes left
-// is a BadLength error, found before anything is allocated.
+// What one decode (or one packet) may cost. Every value the reader creates is charged what it really takes in memory
+// (measured on 64-bit Qt 6, rounded up), so that the allocation limit bounds the decoded graph and not only its
+// strings: a string or XML text twice its UTF-8 length plus its block, a byte array its length plus its block, each
+// list and plain object containerCost, each record recordCost of its class, each mixed array, vector and dictionary
+// blockCost (twice for a mixed array), each array/vector item or record member read elementCost, each object member,
+// mixed-array key and dictionary entry memberCost, and each entry of the reader's reference tables entryCost.
+// Exceeding a limit is a LimitExceeded error; a count or length larger than the bytes left is a BadLength error,
+// found before anything is allocated.
 struct Limits {
-    int maxDepth = 128;                       // nested arrays/objects/vectors/dictionaries
-    qint64 maxElements = 4'000'000;           // array/vector/dictionary entries and object members, in total
-    qint64 maxAllocation = 512ll * 1024 * 1024; // bytes of strings, byte arrays and element storage, in total
-    static constexpr qint64 elementCost = 32;
+    int maxDepth = 128;                         // nested arrays/objects/vectors/dictionaries
+    qint64 maxElements = 4'000'000;             // array/vector/dictionary entries and object members, in total
+    qint64 maxAllocation = 512ll * 1024 * 1024; // bytes of decoded values and reference tables, in total
+
+    static constexpr qint64 elementCost = 32;     // one QVariant slot
+    static constexpr qint64 memberCost = 64;      // one name and value, or key and value
+    static constexpr qint64 entryCost = 48;       // one entry of the object, string or traits table
+    static constexpr qint64 blockCost = 96;       // a value held in its own heap block (text, bytes, QVariant payload)
+    static constexpr qint64 containerCost = 512;  // an ObservableList or GenericObject with its shared-pointer block
+    static constexpr qint64 recordBaseCost = 1024; // a record's QObject, private part, shared-pointer block, and what
+                                                   // its constructor sets up (connections to its own signals)
+    static qint64 textCost(qint64 utf8Length) { return utf8Length > 0 ? 2 * utf8Length + blockCost : 0; }
+    static qint64 bytesCost(qint64 length) { return length + blockCost; }
+    // recordBaseCost plus twice the storage of the class's property types.
+    static qint64 recordCost(const QMetaObject* meta);
 };
 
 struct Error {
@@ -55,7 +70,6 @@ struct DecodeResult {
 // Decodes exactly one AMF 3 value; bytes left over after it are an error (Trailing) unless allowTrailing is set.
 DecodeResult decode(const QByteArray& bytes, const Limits& limits = {},
                     const ClassRegistry& registry = ClassRegistry::global(), bool allowTrailing = false);
-// Writes one AMF 3 value (see Writer.h for the types and forms written).
 // Writes one AMF 3 value (see Writer.h for the types and forms written).
 QByteArray encode(const QVariant& value, const ClassRegistry& registry = ClassRegistry::global());
 

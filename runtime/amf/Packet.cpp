@@ -15,24 +15,18 @@ namespace {
 constexpr double kMaxDateMs = 8.64e15;
 
 // AMF 0 values, read through the AMF 3 reader's cursor and limits. Objects, typed objects and arrays share one
-// reference table, fresh for each header and body.
+// reference table, fresh for each header and body; an entry takes its index when its value starts and can be
+// referred to once the value is complete (a reference to a value still being read is an error, as in AMF 3).
 class Amf0Reader {
 public:
     explicit Amf0Reader(Reader& reader)
         : m_r(reader)
     {
     }
-
-    ~Amf0Reader()
-    {
-        if (m_r.hasError())
-            releaseAll(m_created);
-    }
     Amf0Reader(const Amf0Reader&) = delete;
     Amf0Reader& operator=(const Amf0Reader&) = delete;
 
     void reset() { m_refs.clear(); }
-    void keep(const QVariant& value) { m_created.append(value); }
     bool readValue(QVariant& out);
 
 private:
@@ -52,20 +46,18 @@ private:
     bool readDate(QVariant& out);
     bool readReference(QVariant& out);
     bool readAmf3(QVariant& out);
+    // -1 when the entry exceeds the allocation limit.
     int add()
     {
+        if (!m_r.chargeAllocation(Limits::entryCost))
+            return -1;
         m_refs.append(Entry{});
         return int(m_refs.size() - 1);
     }
-    void fill(int index, const QVariant& value)
-    {
-        m_refs[index] = Entry{true, value};
-        keep(value);
-    }
+    void fill(int index, const QVariant& value) { m_refs[index] = Entry{true, value}; }
 
     Reader& m_r;
     QList<Entry> m_refs;
-    QVariantList m_created; // every object, list and AMF 3 value made, emptied when the packet fails
 };
 
 bool Amf0Reader::readValue(QVariant& out)
@@ -140,7 +132,7 @@ bool Amf0Reader::readMembers(QList<QPair<QString, QVariant>>& fields)
             return end == amf0::ObjectEnd || m_r.fail(Error::BadMarker, QStringLiteral("object without its end"));
         }
         QVariant value;
-        if (!m_r.chargeElements(1) || !readValue(value))
+        if (!m_r.chargeElements(1, Limits::memberCost) || !readValue(value))
             return false;
         fields.append({name, std::move(value)});
     }
@@ -159,29 +151,30 @@ bool Amf0Reader::readObject(bool typed, QVariant& out)
             return readRecord(record, out);
     }
     const int index = add();
+    QList<QPair<QString, QVariant>> fields;
+    if (index < 0 || !m_r.chargeAllocation(Limits::containerCost) || !readMembers(fields))
+        return false;
     const auto object = QSharedPointer<GenericObject>::create(alias);
+    object->setFields(std::move(fields));
     out = wrap(ObjectPtr(object));
     fill(index, out);
-    QList<QPair<QString, QVariant>> fields;
-    if (!readMembers(fields))
-        return false;
-    object->setFields(std::move(fields));
     return true;
 }
 
 bool Amf0Reader::readRecord(const ObjectPtr& record, QVariant& out)
 {
-    out = wrap(record);
-    fill(add(), out);
-    QList<QPair<QString, QVariant>> fields;
-    if (!readMembers(fields))
-        return false;
     const QMetaObject* meta = record->metaObject();
+    const int index = add();
+    QList<QPair<QString, QVariant>> fields;
+    if (index < 0 || !m_r.chargeAllocation(Limits::recordCost(meta)) || !readMembers(fields))
+        return false;
     for (const auto& [name, value] : std::as_const(fields)) {
-        const int index = wireIndex(meta, name);
-        if (index >= 0)
-            writeField(record.data(), meta->property(index), value);
+        const int property = wireIndex(meta, name);
+        if (property >= 0)
+            writeField(record.data(), meta->property(property), value);
     }
+    out = wrap(record);
+    fill(index, out);
     return true;
 }
 
@@ -195,7 +188,7 @@ bool Amf0Reader::readEcmaArray(QVariant& out)
         return false;
     const int index = add();
     MixedArray array;
-    if (!readMembers(array.assoc))
+    if (index < 0 || !m_r.chargeAllocation(2 * Limits::blockCost) || !readMembers(array.assoc))
         return false;
     out = QVariant::fromValue(array);
     fill(index, out);
@@ -210,11 +203,11 @@ bool Amf0Reader::readStrictArray(QVariant& out)
     if (qint64(count) > m_r.remaining())
         return m_r.fail(Error::BadLength, QStringLiteral("%1 entries in %2 bytes").arg(count).arg(m_r.remaining()));
     Reader::Nesting level(m_r);
-    if (!level || !m_r.chargeElements(count))
+    if (!level || !m_r.chargeElements(count) || !m_r.chargeAllocation(Limits::containerCost))
         return false;
-    const ListPtr list = ListPtr::create();
-    out = wrap(list);
-    fill(add(), out);
+    const int index = add();
+    if (index < 0)
+        return false;
     QVariantList items;
     items.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
@@ -223,7 +216,8 @@ bool Amf0Reader::readStrictArray(QVariant& out)
             return false;
         items.append(std::move(value));
     }
-    list->setSource(std::move(items));
+    out = wrap(ListPtr::create(std::move(items)));
+    fill(index, out);
     return true;
 }
 
@@ -254,7 +248,7 @@ bool Amf0Reader::readReference(QVariant& out)
     return true;
 }
 
-// An AMF 3 value with fresh tables. What it made stays listed in the AMF 3 reader too, which releases it on failure.
+// An AMF 3 value with fresh tables.
 bool Amf0Reader::readAmf3(QVariant& out)
 {
     m_r.resetTables();

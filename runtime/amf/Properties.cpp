@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace runtime::amf {
 namespace {
@@ -29,18 +30,53 @@ double toNumber(const QVariant& v)
     return std::nan("");
 }
 
-qint32 toInt32(const QVariant& v)
+// The range of an integer type as doubles (every bound is exact or rounds outward, so a value inside converts).
+bool integralRange(int id, double& low, double& high)
 {
-    const int id = v.metaType().id();
-    if (id == QMetaType::Int)
-        return v.toInt();
-    const double d = toNumber(v);
-    if (!std::isfinite(d))
-        return 0;
-    double wrapped = std::fmod(std::trunc(d), 4294967296.0);
-    if (wrapped < 0)
-        wrapped += 4294967296.0;
-    return qint32(quint32(wrapped));
+    auto range = [&](auto type) {
+        using T = decltype(type);
+        low = double(std::numeric_limits<T>::min());
+        high = double(std::numeric_limits<T>::max());
+        return true;
+    };
+    switch (id) {
+    case QMetaType::Int:
+        return range(qint32());
+    case QMetaType::UInt:
+        return range(quint32());
+    case QMetaType::Short:
+        return range(qint16());
+    case QMetaType::UShort:
+        return range(quint16());
+    case QMetaType::Long:
+        return range(long());
+    case QMetaType::ULong:
+        return range((unsigned long)0);
+    case QMetaType::Char:
+        return range(char());
+    case QMetaType::SChar:
+        return range((signed char)0);
+    case QMetaType::UChar:
+        return range((unsigned char)0);
+    default:
+        return false;
+    }
+}
+
+// A number truncated toward zero for an integer property; a number that does not fit (or NaN, infinities, null,
+// undefined, a text that is no number) gives the type's zero.
+QVariant toIntegral(QMetaType type, const QVariant& v)
+{
+    double low = 0;
+    double high = 0;
+    if (!integralRange(type.id(), low, high))
+        return QVariant(type);
+    const double d = std::trunc(toNumber(v));
+    // high + 1 is exact for every width; max() of a 64-bit long rounds up to 2^63 as a double.
+    if (!std::isfinite(d) || d < low || d >= high + 1 || d >= 9.2e18)
+        return QVariant(type);
+    QVariant out = QVariant::fromValue(qint64(d));
+    return out.convert(type) ? out : QVariant(type);
 }
 
 qint64 toInt64(const QVariant& v)
@@ -133,7 +169,7 @@ QVariant convertForProperty(const QMetaProperty& property, const QVariant& value
     case QMetaType::QVariant:
         return value;
     case QMetaType::Int:
-        return QVariant(toInt32(value));
+        return value.metaType().id() == QMetaType::Int ? value : toIntegral(type, value);
     case QMetaType::LongLong:
         return QVariant(toInt64(value));
     case QMetaType::Double:
@@ -154,6 +190,8 @@ QVariant convertForProperty(const QMetaProperty& property, const QVariant& value
         return sameTypeOrDefault(type, value);
     if (value.metaType() == type)
         return value;
+    if (isIntegralType(type.id()) && type.id() != QMetaType::ULongLong)
+        return toIntegral(type, value);
     QVariant converted = value;
     if (value.isValid() && !isNull(value) && converted.convert(type))
         return converted;
@@ -173,29 +211,6 @@ bool writeField(QObject* object, const QMetaProperty& property, const QVariant& 
             property.write(object, QVariant(QStringLiteral(" ")));
     }
     return property.write(object, converted);
-}
-
-void releaseAll(const QVariantList& made)
-{
-    for (const QVariant& value : made) {
-        if (const ListPtr list = listOf(value)) {
-            list->clear();
-            continue;
-        }
-        const ObjectPtr object = objectOf(value);
-        if (!object)
-            continue;
-        if (auto* generic = qobject_cast<GenericObject*>(object.data())) {
-            generic->setFields({});
-            continue;
-        }
-        const QMetaObject* meta = object->metaObject();
-        for (int i = 0; i < meta->propertyCount(); ++i) {
-            const QMetaProperty p = meta->property(i);
-            if (p.isWritable() && qstrcmp(p.name(), "objectName") != 0)
-                p.write(object.data(), QVariant(p.metaType()));
-        }
-    }
 }
 
 } // namespace runtime::amf

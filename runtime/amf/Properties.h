@@ -6,8 +6,9 @@
 //   for (int index : wireProperties(meta)) ...          // stored, writable, declaration order, no objectName
 //   writeField(record, meta->property(index), value);   // converts the value to the property's type
 //
-// Conversions: an int property takes numbers truncated toward zero and wrapped at 32 bits (NaN, infinities, null,
-// undefined give 0; true 1; a numeric text its number); a double property takes ints as double and null or
+// Conversions: an int property (and any other integer property but qulonglong) takes numbers truncated toward zero
+// when they fit its type; a number that does not fit (1.9e10 in an int, -1 in an unsigned), NaN, infinities, null
+// and undefined give 0; true gives 1, a numeric text its number. A double property takes ints as double and null or
 // undefined as NaN; a QString property takes null or undefined as a null QString and numbers as text; a bool
 // property takes false for null, undefined, 0, NaN and ""; ObjectPtr, ListPtr and BytesPtr properties take a
 // value of their own type and an empty pointer for anything else (null included); a QVariant property takes the
@@ -29,8 +30,5 @@ QList<int> wireProperties(const QMetaObject* meta);
 int wireIndex(const QMetaObject* meta, const QString& name);
 QVariant convertForProperty(const QMetaProperty& property, const QVariant& value);
 bool writeField(QObject* object, const QMetaProperty& property, const QVariant& value);
-// Empties the lists and objects given (list content, generic fields, every writable record property), so that a
-// graph that a failed decode leaves behind is freed even where its parts refer to each other.
-void releaseAll(const QVariantList& made);
 
 } // namespace runtime::amf

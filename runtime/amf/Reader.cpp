@@ -54,13 +54,6 @@ Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistr
 {
 }
 
-Reader::~Reader()
-{
-    // A failed decode drops what it built; empty it first, so that objects that refer to each other are freed.
-    if (hasError())
-        releaseAll(m_created);
-}
-
 bool Reader::fail(Error::Kind kind, const QString& detail)
 {
     if (!hasError())
@@ -87,14 +80,14 @@ bool Reader::enter()
     return true;
 }
 
-bool Reader::chargeElements(qint64 count)
+bool Reader::chargeElements(qint64 count, qint64 costEach)
 {
     if (hasError())
         return false;
     m_elements += count;
     if (count < 0 || m_elements > m_limits.maxElements)
         return fail(Error::LimitExceeded, QStringLiteral("more than %1 elements").arg(m_limits.maxElements));
-    return chargeAllocation(count * Limits::elementCost);
+    return chargeAllocation(count * costEach);
 }
 
 bool Reader::chargeAllocation(qint64 bytes)
@@ -172,7 +165,7 @@ bool Reader::readInt29(qint32& out)
 
 bool Reader::readBytes(qint64 n, QByteArray& out)
 {
-    if (!need(n) || !chargeAllocation(n))
+    if (!need(n) || !chargeAllocation(Limits::bytesCost(n)))
         return false;
     out = QByteArray(m_data + m_pos, n);
     m_pos += n;
@@ -185,7 +178,7 @@ bool Reader::readText(qint64 length, QString& out)
         return false;
     if (length > remaining())
         return fail(Error::BadLength, QStringLiteral("text of %1 bytes, %2 left").arg(length).arg(remaining()));
-    if (!chargeAllocation(2 * length))
+    if (!chargeAllocation(Limits::textCost(length)))
         return false;
     out = length == 0 ? QStringLiteral("") : QString::fromUtf8(m_data + m_pos, length);
     m_pos += length;
@@ -214,8 +207,11 @@ bool Reader::readUtf8(QString& out)
     const qint64 length = header >> 1;
     if (!readText(length, out))
         return false;
-    if (length > 0)
+    if (length > 0) {
+        if (!chargeAllocation(Limits::entryCost))
+            return false;
         m_strings.append(out);
+    }
     return true;
 }
 
@@ -224,12 +220,6 @@ void Reader::resetTables()
     m_strings.clear();
     m_objects.clear();
     m_traits.clear();
-}
-
-void Reader::bindObject(const QVariant& value)
-{
-    if (!m_externalSlots.isEmpty())
-        fill(m_externalSlots.last(), value);
 }
 
 bool Reader::readValue(QVariant& out)
@@ -316,14 +306,14 @@ bool Reader::readReference(quint8 m, quint32 index, QVariant& out)
 
 int Reader::addObject(quint8 m, const QVariant& value, bool ready)
 {
+    if (!chargeAllocation(Limits::entryCost))
+        return -1;
     m_objects.append(ObjectEntry{m, ready, value});
     return int(m_objects.size() - 1);
 }
 
 void Reader::fill(const Targets& targets, const QVariant& value)
 {
-    if (objectOf(value) || listOf(value))
-        m_created.append(value);
     for (int slot : targets) {
         m_objects[slot].value = value;
         m_objects[slot].ready = true;
@@ -340,12 +330,12 @@ bool Reader::checkedLength(quint32 header, qint64& length)
 
 // A declared count of entries, each taking at least minBytesEach bytes: checked against the bytes left and the
 // limits before anything is reserved for it.
-bool Reader::checkedCount(quint32 header, qint64 minBytesEach, qint64& count)
+bool Reader::checkedCount(quint32 header, qint64 minBytesEach, qint64& count, qint64 costEach)
 {
     count = header >> 1;
     if (count * minBytesEach > remaining())
         return fail(Error::BadLength, QStringLiteral("%1 entries in %2 bytes").arg(count).arg(remaining()));
-    return chargeElements(count);
+    return chargeElements(count, costEach);
 }
 
 bool Reader::readXml(quint8 m, QVariant& out)
@@ -355,11 +345,10 @@ bool Reader::readXml(quint8 m, QVariant& out)
     if (!readHeader(m, header, out, isReference) || isReference)
         return !hasError();
     QString text;
-    if (!readText(header >> 1, text))
+    if (!readText(header >> 1, text) || !chargeAllocation(Limits::blockCost))
         return false;
     out = m == marker::XmlDocument ? QVariant::fromValue(XmlDocument{text}) : QVariant::fromValue(Xml{text});
-    addObject(m, out, true);
-    return true;
+    return addObject(m, out, true) >= 0;
 }
 
 bool Reader::readDate(QVariant& out)
@@ -375,8 +364,7 @@ bool Reader::readDate(QVariant& out)
     if (std::isfinite(ms) && std::fabs(ms) <= kMaxDateMs)
         date = QDateTime::fromMSecsSinceEpoch(qint64(std::trunc(ms)), Qt::UTC);
     out = QVariant(date);
-    addObject(marker::Date, out, true);
-    return true;
+    return addObject(marker::Date, out, true) >= 0;
 }
 
 bool Reader::readByteArray(QVariant& out)
@@ -386,13 +374,12 @@ bool Reader::readByteArray(QVariant& out)
     if (!readHeader(marker::ByteArray, header, out, isReference) || isReference)
         return !hasError();
     qint64 length = 0;
-    if (!checkedLength(header, length) || !chargeAllocation(length))
+    if (!checkedLength(header, length) || !chargeAllocation(Limits::bytesCost(length)))
         return false;
     const BytesPtr bytes = BytesPtr::create(m_data + m_pos, length);
     m_pos += length;
     out = wrap(bytes);
-    addObject(marker::ByteArray, out, true);
-    return true;
+    return addObject(marker::ByteArray, out, true) >= 0;
 }
 
 // An array: its associative part (pairs until the empty name), then its dense part. A purely dense array is a
@@ -409,22 +396,26 @@ bool Reader::readArray(QVariant& out, Targets also)
     Nesting depth(*this);
     if (!depth)
         return false;
-    also.append(addObject(marker::Array, {}, false));
+    const int slot = addObject(marker::Array, {}, false);
+    if (slot < 0)
+        return false;
+    also.append(slot);
     QString key;
     if (!readUtf8(key))
         return false;
     if (key.isEmpty()) {
-        const ListPtr list = ListPtr::create();
-        out = wrap(list);
-        fill(also, out);
+        if (!chargeAllocation(Limits::containerCost))
+            return false;
         QVariantList items;
         if (!readItems(count, items))
             return false;
-        list->setSource(std::move(items));
+        const ListPtr list = ListPtr::create(std::move(items));
+        out = wrap(list);
+        fill(also, out);
         return true;
     }
-    MixedArray mixed;
-    if (!readAssoc(key, mixed.assoc) || !readItems(count, mixed.dense))
+    MixedArray mixed; // held in its own block by the QVariant, with its list of names in another
+    if (!chargeAllocation(2 * Limits::blockCost) || !readAssoc(key, mixed.assoc) || !readItems(count, mixed.dense))
         return false;
     out = QVariant::fromValue(mixed);
     fill(also, out);
@@ -435,7 +426,7 @@ bool Reader::readAssoc(QString key, QList<QPair<QString, QVariant>>& assoc)
 {
     while (!key.isEmpty()) {
         QVariant value;
-        if (!chargeElements(1) || !readValue(value))
+        if (!chargeElements(1, Limits::memberCost) || !readValue(value))
             return false;
         assoc.append({key, value});
         if (!readUtf8(key))
@@ -464,7 +455,10 @@ bool Reader::readObject(QVariant& out, Targets also)
     bool isReference = false;
     if (!readHeader(marker::Object, header, out, isReference) || isReference)
         return !hasError();
-    also.append(addObject(marker::Object, {}, false));
+    const int slot = addObject(marker::Object, {}, false);
+    if (slot < 0)
+        return false;
+    also.append(slot);
     int traitsIndex = 0;
     if (!readTraits(header, traitsIndex))
         return false;
@@ -499,7 +493,7 @@ bool Reader::readTraits(quint32 header, int& index)
         return false;
     if (sealedCount > remaining())
         return fail(Error::BadLength, QStringLiteral("%1 member names in %2 bytes").arg(sealedCount).arg(remaining()));
-    if (!chargeAllocation(sealedCount * Limits::elementCost))
+    if (!chargeAllocation(Limits::entryCost + sealedCount * Limits::elementCost))
         return false;
     traits.sealed.reserve(sealedCount);
     for (qint64 i = 0; i < sealedCount; ++i) {
@@ -520,10 +514,8 @@ bool Reader::readExternal(const QString& alias, Targets targets, QVariant& out)
     const ClassRegistry::External* external = m_registry.externalizable(alias);
     if (!external || !external->reader)
         return fail(Error::BadExternal, QStringLiteral("no reader for the externalizable class \"%1\"").arg(alias));
-    m_externalSlots.append(targets);
     QVariant value;
     const bool ok = external->reader(*this, value);
-    m_externalSlots.removeLast();
     if (!ok && !hasError())
         fail(Error::BadExternal, QStringLiteral("the reader of \"%1\" failed").arg(alias));
     if (hasError())
@@ -558,21 +550,25 @@ bool Reader::readWrapped(const QString& alias, Targets targets, QVariant& out)
     return true;
 }
 
+void Reader::resolveRecordTraits(Traits& traits, const QMetaObject* meta)
+{
+    if (traits.meta == meta)
+        return;
+    traits.meta = meta;
+    traits.recordCost = Limits::recordCost(meta);
+    traits.propertyIndex.clear();
+    for (const QString& name : std::as_const(traits.sealed))
+        traits.propertyIndex.append(wireIndex(meta, name));
+}
+
 bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out)
 {
-    out = wrap(object);
-    fill(targets, out);
     const QMetaObject* meta = object->metaObject();
     Traits& traits = m_traits[traitsIndex];
-    if (traits.meta != meta) {
-        traits.meta = meta;
-        traits.propertyIndex.clear();
-        for (const QString& name : std::as_const(traits.sealed))
-            traits.propertyIndex.append(wireIndex(meta, name));
-    }
+    resolveRecordTraits(traits, meta);
     const QList<int> properties = traits.propertyIndex;
     const bool dynamic = traits.dynamic;
-    if (!readSealedCount(properties.size()))
+    if (!chargeAllocation(traits.recordCost) || !readSealedCount(properties.size()))
         return false;
     for (int index : properties) {
         QVariant value;
@@ -589,16 +585,15 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& target
         if (index >= 0)
             writeField(object.data(), meta->property(index), value);
     }
+    out = wrap(object);
+    fill(targets, out);
     return true;
 }
 
 bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
 {
     const Traits traits = m_traits.at(traitsIndex);
-    const auto object = QSharedPointer<GenericObject>::create(traits.alias);
-    out = wrap(ObjectPtr(object));
-    fill(targets, out);
-    if (!readSealedCount(traits.sealed.size()))
+    if (!chargeAllocation(Limits::containerCost) || !readSealedCount(traits.sealed.size(), Limits::memberCost))
         return false;
     QList<QPair<QString, QVariant>> fields;
     fields.reserve(traits.sealed.size());
@@ -610,17 +605,20 @@ bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
     }
     if (traits.dynamic && !readDynamic(fields))
         return false;
+    const auto object = QSharedPointer<GenericObject>::create(traits.alias);
     object->setFields(std::move(fields));
+    out = wrap(ObjectPtr(object));
+    fill(targets, out);
     return true;
 }
 
-bool Reader::readSealedCount(qint64 count)
+bool Reader::readSealedCount(qint64 count, qint64 costEach)
 {
     if (hasError())
         return false;
     if (count > remaining())
         return fail(Error::BadLength, QStringLiteral("%1 members in %2 bytes").arg(count).arg(remaining()));
-    return chargeElements(count);
+    return chargeElements(count, costEach);
 }
 
 bool Reader::readDynamic(QList<QPair<QString, QVariant>>& fields)
@@ -632,7 +630,7 @@ bool Reader::readDynamic(QList<QPair<QString, QVariant>>& fields)
         if (name.isEmpty())
             return true;
         QVariant value;
-        if (!chargeElements(1) || !readValue(value))
+        if (!chargeElements(1, Limits::memberCost) || !readValue(value))
             return false;
         fields.append({name, std::move(value)});
     }
@@ -647,9 +645,11 @@ bool Reader::readVector(quint8 m, QVariant& out)
     const qint64 itemBytes = m == marker::VectorDouble ? 8 : m == marker::VectorObject ? 1 : 4;
     qint64 count = 0;
     quint8 fixed = 0;
-    if (!checkedCount(header, itemBytes, count) || !readU8(fixed))
+    if (!checkedCount(header, itemBytes, count) || !readU8(fixed) || !chargeAllocation(Limits::blockCost))
         return false;
     const int slot = addObject(m, {}, false);
+    if (slot < 0)
+        return false;
     Vector vector;
     vector.kind = m == marker::VectorInt      ? Vector::Int
                   : m == marker::VectorUInt   ? Vector::UInt
@@ -696,9 +696,11 @@ bool Reader::readDictionary(QVariant& out)
         return !hasError();
     qint64 count = 0;
     quint8 weak = 0;
-    if (!checkedCount(header, 2, count) || !readU8(weak))
+    if (!checkedCount(header, 2, count, Limits::memberCost) || !readU8(weak) || !chargeAllocation(Limits::blockCost))
         return false;
     const int slot = addObject(marker::Dictionary, {}, false);
+    if (slot < 0)
+        return false;
     Nesting depth(*this);
     if (!depth)
         return false;

@@ -10,9 +10,8 @@
 //       if (!r.readU8(flags))
 //           return false;                 // the error (Truncated, offset) is already recorded
 //       auto msg = ObjectPtr(new AckMessage);
-//       r.bindObject(wrap(msg));          // references inside the body now resolve to msg
 //       QVariant body;
-//       if ((flags & 1) && !r.readValue(body))
+//       if ((flags & 1) && !r.readValue(body))  // a reference to msg in here is an error: msg is still being read
 //           return false;
 //       if (flags & 0x80)
 //           return r.fail(Error::BadExternal, QStringLiteral("unknown flag"));
@@ -21,8 +20,9 @@
 //
 // Every read returns false once an error is recorded (the first error wins and later reads do nothing), so a
 // failed read can simply be passed up. Reads never throw, never assert on input and never read past the end.
-// Multi-byte numbers are big-endian, as everywhere in AMF. A reader destroyed after an error empties every object
-// and list it made (those an external reader bound or returned included), so a half-read graph with cycles is freed.
+// Multi-byte numbers are big-endian, as everywhere in AMF. A reference to an object, array, vector or dictionary
+// that is still being read is an error (BadReference): no decoded value contains itself, so the shared pointers of
+// a decoded graph free all of it, and a failed decode leaves nothing behind.
 
 #include "runtime/amf/Codec.h"
 
@@ -37,7 +37,6 @@ namespace runtime::amf {
 class Reader {
 public:
     Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry);
-    ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
@@ -61,7 +60,7 @@ public:
     bool readU29(quint32& out);
     // The same, read as the signed 29-bit integer of the integer type (0x04).
     bool readInt29(qint32& out);
-    // n raw bytes (checked against the bytes left and counted against the allocation limit).
+    // n raw bytes (checked against the bytes left and charged as a byte array against the allocation limit).
     bool readBytes(qint64 n, QByteArray& out);
     // A UTF-8 text with a 16-bit length before it (AMF 0 strings, packet names).
     bool readUtf(QString& out);
@@ -73,16 +72,14 @@ public:
     bool readUtf8(QString& out);
     // One AMF 3 value: its marker, then its encoding (see Value.h for the values produced).
     bool readValue(QVariant& out);
-    // For externalizable readers: the object being read is `value` from now on; references to it inside its body
-    // resolve to it. Without a call, such references are an error (BadReference) until the reader returns.
-    void bindObject(const QVariant& value);
     // Starts fresh string, object and traits tables (each AMF 3 value of a packet has its own).
     void resetTables();
 
     // --- limits, for readers that build large things themselves
     bool enter(); // one level deeper (false over maxDepth); pair with leave()
     void leave() { --m_depth; }
-    bool chargeElements(qint64 count);   // false over maxElements
+    // false over maxElements, or over maxAllocation with costEach bytes for each
+    bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost);
     bool chargeAllocation(qint64 bytes); // false over maxAllocation
     bool need(qint64 n);                 // false (Truncated) when fewer than n bytes are left
 
@@ -119,8 +116,9 @@ private:
         bool externalizable = false;
         bool dynamic = false;
         QStringList sealed;
-        const QMetaObject* meta = nullptr; // the class for which propertyIndex was resolved
+        const QMetaObject* meta = nullptr; // the class for which propertyIndex and recordCost were resolved
         QList<int> propertyIndex;
+        qint64 recordCost = 0;
     };
     using Targets = QList<int>; // object-table entries that a value being read fills
 
@@ -128,10 +126,11 @@ private:
     bool readScalar(quint8 marker, QVariant& out);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
     bool readReference(quint8 marker, quint32 index, QVariant& out);
+    // Enters a value in the object table (charged entryCost); -1 when that exceeds the allocation limit.
     int addObject(quint8 marker, const QVariant& value, bool ready);
     void fill(const Targets& targets, const QVariant& value);
     bool checkedLength(quint32 header, qint64& length);
-    bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count);
+    bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count, qint64 costEach = Limits::elementCost);
     bool readXml(quint8 marker, QVariant& out);
     bool readDate(QVariant& out);
     bool readByteArray(QVariant& out);
@@ -143,8 +142,9 @@ private:
     bool readExternal(const QString& alias, Targets targets, QVariant& out);
     bool readWrapped(const QString& alias, Targets targets, QVariant& out);
     bool readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out);
+    void resolveRecordTraits(Traits& traits, const QMetaObject* meta);
     bool readGeneric(int traitsIndex, const Targets& targets, QVariant& out);
-    bool readSealedCount(qint64 count);
+    bool readSealedCount(qint64 count, qint64 costEach = Limits::elementCost);
     bool readDynamic(QList<QPair<QString, QVariant>>& fields);
     bool readVector(quint8 marker, QVariant& out);
     bool readVectorItems(Vector& vector, qint64 count);
@@ -163,8 +163,6 @@ private:
     QList<QString> m_strings;
     QList<ObjectEntry> m_objects;
     QList<Traits> m_traits;
-    QVariantList m_created;         // every object and list made, emptied when the decode fails
-    QList<Targets> m_externalSlots; // the entries of the externalizable objects being read, innermost last
 };
 
 } // namespace runtime::amf

@@ -35,11 +35,6 @@ quint8 vectorMarker(Vector::Kind kind)
     }
 }
 
-QString traitsKey(const QString& kind, const QString& alias, const QStringList& names = {})
-{
-    return kind + QLatin1Char('\x01') + alias + QLatin1Char('\x01') + names.join(QLatin1Char('\x01'));
-}
-
 } // namespace
 
 Writer::Writer(const ClassRegistry& registry)
@@ -194,16 +189,21 @@ void Writer::writeCustom(const QVariant& value)
         writeXml(marker::XmlDocument, value.value<XmlDocument>().text);
     } else if (type == QMetaType::fromType<Xml>()) {
         writeXml(marker::Xml, value.value<Xml>().text);
-    } else if (type == QMetaType::fromType<MixedArray>()) {
-        if (!writeSharedValue(marker::Array, value))
-            writeMixedArray(value.value<MixedArray>());
-    } else if (type == QMetaType::fromType<Vector>()) {
-        const Vector vector = value.value<Vector>();
-        if (!writeSharedValue(vectorMarker(vector.kind), value))
-            writeVector(vector);
-    } else if (type == QMetaType::fromType<Dictionary>()) {
-        if (!writeSharedValue(marker::Dictionary, value))
+    } else if (type == QMetaType::fromType<MixedArray>() || type == QMetaType::fromType<Vector>() ||
+               type == QMetaType::fromType<Dictionary>()) {
+        if (!openValue(value.constData()))
+            return;
+        if (type == QMetaType::fromType<MixedArray>()) {
+            if (!writeSharedValue(marker::Array, value))
+                writeMixedArray(value.value<MixedArray>());
+        } else if (type == QMetaType::fromType<Vector>()) {
+            const Vector vector = value.value<Vector>();
+            if (!writeSharedValue(vectorMarker(vector.kind), value))
+                writeVector(vector);
+        } else if (!writeSharedValue(marker::Dictionary, value)) {
             writeDictionary(value.value<Dictionary>());
+        }
+        closeValue(value.constData());
     } else {
         qWarning("amf: a value of type %s written as null", type.name());
         writeU8(marker::Null);
@@ -232,6 +232,17 @@ void Writer::writeSharedBytes(const BytesPtr& bytes)
         return;
     m_held.append(wrap(bytes));
     writeByteArray(*bytes);
+}
+
+bool Writer::openValue(const void* identity)
+{
+    if (m_open.contains(identity)) {
+        qWarning("amf: a value that contains itself; the inner occurrence is written as null");
+        writeU8(marker::Null);
+        return false;
+    }
+    m_open.insert(identity);
+    return true;
 }
 
 // True when `identity` was written before (a reference went out); else it takes the next object index.
@@ -311,15 +322,18 @@ void Writer::writeList(const ListPtr& list)
         writeU8(marker::Null);
         return;
     }
-    writeU8(marker::Object);
-    if (writeReference(list.data()))
+    if (!openValue(list.data()))
         return;
-    m_held.append(wrap(list));
-    if (!writeTraitsReference(traitsKey(QStringLiteral("ext"), alias::ArrayCollection))) {
-        writeU29(0x07);
-        writeUtf8(alias::ArrayCollection);
+    writeU8(marker::Object);
+    if (!writeReference(list.data())) {
+        m_held.append(wrap(list));
+        if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection})) {
+            writeU29(0x07);
+            writeUtf8(alias::ArrayCollection);
+        }
+        writeDenseArray(list->source());
     }
-    writeDenseArray(list->source());
+    closeValue(list.data());
 }
 
 void Writer::writeMixedArray(const MixedArray& array)
@@ -342,27 +356,26 @@ void Writer::writeObject(const ObjectPtr& object)
         writeU8(marker::Null);
         return;
     }
-    writeU8(marker::Object);
-    if (writeReference(object.data()))
+    if (!openValue(object.data()))
         return;
-    m_held.append(wrap(object));
-    const QString alias = m_registry.aliasOf(object.data());
-    if (!alias.isEmpty()) {
-        const ClassRegistry::External* external = m_registry.externalizable(alias);
-        if (external && external->writer) {
+    writeU8(marker::Object);
+    if (!writeReference(object.data())) {
+        m_held.append(wrap(object));
+        const QString alias = m_registry.aliasOf(object.data());
+        const ClassRegistry::External* external = alias.isEmpty() ? nullptr : m_registry.externalizable(alias);
+        if (external && external->writer)
             writeExternal(alias, *external, *object);
-            return;
-        }
+        else if (const auto* generic = qobject_cast<const GenericObject*>(object.data()))
+            writeGeneric(*generic);
+        else
+            writeRecord(alias, *object);
     }
-    if (const auto* generic = qobject_cast<const GenericObject*>(object.data()))
-        writeGeneric(*generic);
-    else
-        writeRecord(alias, *object);
+    closeValue(object.data());
 }
 
 void Writer::writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object)
 {
-    if (!writeTraitsReference(traitsKey(QStringLiteral("ext"), alias))) {
+    if (!writeTraitsReference({TraitsKey::External, alias})) {
         writeU29(0x07);
         writeUtf8(alias);
     }
@@ -374,8 +387,7 @@ void Writer::writeRecord(const QString& alias, const QObject& object)
 {
     const QMetaObject* meta = object.metaObject();
     const QList<int>& properties = storedProperties(meta);
-    const QString key = traitsKey(QStringLiteral("record"), alias, {QString::number(quintptr(meta))});
-    if (!writeTraitsReference(key)) {
+    if (!writeTraitsReference({TraitsKey::Record, alias, {}, meta})) {
         writeU29((quint32(properties.size()) << 4) | 0x03);
         writeUtf8(alias);
         for (int index : properties)
@@ -389,7 +401,7 @@ void Writer::writeRecord(const QString& alias, const QObject& object)
 void Writer::writeGeneric(const GenericObject& object)
 {
     if (object.alias().isEmpty()) {
-        if (!writeTraitsReference(traitsKey(QStringLiteral("dynamic"), QString()))) {
+        if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
             writeU29(0x0B);
             writeUtf8(QString());
         }
@@ -405,7 +417,7 @@ void Writer::writeGeneric(const GenericObject& object)
     QStringList names;
     for (const auto& field : object.fields())
         names.append(field.first);
-    if (!writeTraitsReference(traitsKey(QStringLiteral("sealed"), object.alias(), names))) {
+    if (!writeTraitsReference({TraitsKey::Sealed, object.alias(), names})) {
         writeU29((quint32(names.size()) << 4) | 0x03);
         writeUtf8(object.alias());
         for (const QString& name : std::as_const(names))
@@ -419,7 +431,7 @@ void Writer::writeMap(const QVariantMap& map)
 {
     writeU8(marker::Object);
     countObject();
-    if (!writeTraitsReference(traitsKey(QStringLiteral("dynamic"), QString()))) {
+    if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
         writeU29(0x0B);
         writeUtf8(QString());
     }
@@ -433,7 +445,7 @@ void Writer::writeMap(const QVariantMap& map)
 }
 
 // True when traits of this key went out before (a traits reference was written); else they take the next index.
-bool Writer::writeTraitsReference(const QString& key)
+bool Writer::writeTraitsReference(const TraitsKey& key)
 {
     const auto it = m_traits.constFind(key);
     if (it != m_traits.cend()) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The AMF 3 writer: appends values to a byte buffer and keeps the three reference tables, so that a repeated
-// string, a repeated object (the same ObjectPtr, ListPtr or BytesPtr) and repeated traits go out as references, and
-// cycles end in a reference. Copies of one MixedArray, Vector or Dictionary value (which share their data) are
+// string, a repeated object (the same ObjectPtr, ListPtr or BytesPtr) and repeated traits go out as references.
+// Its output always decodes: a value that contains itself (an object or list met again while it is being written)
+// goes out as null there, with a warning, since the reader refuses a reference to a value still being read. Copies of one MixedArray, Vector or Dictionary value (which share their data) are
 // written once and referenced after. encode() and encodePacket() use it; externalizable writers
 // (ClassRegistry::addExternalizable) get it to write the body of their object:
 //
@@ -26,7 +27,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace runtime::amf {
@@ -76,7 +79,23 @@ private:
     void writeRecord(const QString& alias, const QObject& object);
     void writeGeneric(const GenericObject& object);
     void writeMap(const QVariantMap& map);
-    bool writeTraitsReference(const QString& key);
+    // What one traits table entry describes; equal keys have equal traits on the wire.
+    struct TraitsKey {
+        enum Kind { External, Record, Sealed, Dynamic };
+        Kind kind = Dynamic;
+        QString alias;
+        QStringList names;                 // sealed member names, for Sealed
+        const QMetaObject* meta = nullptr; // the record class, for Record
+        bool operator==(const TraitsKey&) const = default;
+        friend size_t qHash(const TraitsKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, int(key.kind), key.alias, key.names, key.meta);
+        }
+    };
+    bool writeTraitsReference(const TraitsKey& key);
+    // False (and null written) when `identity` is being written already; else it stays open until closeValue().
+    bool openValue(const void* identity);
+    void closeValue(const void* identity) { m_open.remove(identity); }
     void writeVector(const Vector& vector);
     void writeDictionary(const Dictionary& dictionary);
     const QList<int>& storedProperties(const QMetaObject* meta);
@@ -86,7 +105,8 @@ private:
     QHash<QString, int> m_strings;
     QHash<const void*, int> m_objects;
     int m_objectCount = 0;
-    QHash<QString, int> m_traits;
+    QHash<TraitsKey, int> m_traits;
+    QSet<const void*> m_open; // the objects, lists and shared values being written
     QHash<const QMetaObject*, QList<int>> m_properties;
     QVariantList m_held; // keeps every object with a reference index alive, so no address is reused while writing
 };

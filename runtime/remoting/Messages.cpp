@@ -133,7 +133,6 @@ template <class T, class Read> amf::ClassRegistry::ExternalReader reader(Read re
         auto* message = new T;
         const amf::ObjectPtr object(message);
         out = amf::wrap(object);
-        r.bindObject(out);
         return read(r, *message);
     };
 }

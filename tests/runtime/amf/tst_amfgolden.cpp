@@ -59,9 +59,11 @@ private slots:
     void u29Boundaries();
     void sharedIdentityIsKept();
     void writerReusesIdentityAsReferences();
-    void cycleIsWrittenAsReference();
-    void selfReferencingObjectDecodes();
-    void selfContainingListRoundTrips();
+    void valueContainingItselfIsWrittenDecodable();
+    void selfReferencingObjectIsRefused();
+    void selfContainingListRoundTripsWithoutItself();
+    void differentTraitsNeverShareAnEntry_data();
+    void differentTraitsNeverShareAnEntry();
     void consumedAndTrailing();
     void nullAndEmptyStringStayDistinct();
 };
@@ -253,39 +255,64 @@ void TestAmfGolden::writerReusesIdentityAsReferences()
     QCOMPARE(encode(QVariantList{bytes("\xaa"), bytes("\xaa")}, m_registry).toHex(' '), twice.toHex(' '));
 }
 
-void TestAmfGolden::cycleIsWrittenAsReference()
+// The reader refuses a reference to a value still being read, so the writer writes null where a value meets itself.
+void TestAmfGolden::valueContainingItselfIsWrittenDecodable()
 {
     auto object = QSharedPointer<GenericObject>::create(QStringLiteral("Node"));
     object->set(QStringLiteral("self"), wrap(ObjectPtr(object)));
     const QByteArray out = encode(wrap(ObjectPtr(object)), m_registry);
     object->setFields({}); // break the cycle
-    QCOMPARE(out.toHex(' '), wire("0a 13 09 'Node' 09 'self' 0a 00").toHex(' '));
+    QCOMPARE(out.toHex(' '), wire("0a 13 09 'Node' 09 'self' 01").toHex(' '));
+    QCOMPARE(describe(decode(out, {}, m_registry).value), QStringLiteral("Node{self:null}"));
 }
 
-void TestAmfGolden::selfReferencingObjectDecodes()
+void TestAmfGolden::selfReferencingObjectIsRefused()
 {
     const DecodeResult result = decode(wire("0a 13 09 'Node' 09 'self' 0a 00"), {}, m_registry);
-    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
-    const ObjectPtr node = objectOf(result.value);
-    QVERIFY(node);
-    QCOMPARE(objectOf(field(node.data(), QStringLiteral("self"))), node);
-    static_cast<GenericObject*>(node.data())->setFields({});
+    QCOMPARE(result.error.kind, Error::BadReference);
+    QVERIFY(!result.value.isValid());
 }
 
-void TestAmfGolden::selfContainingListRoundTrips()
+void TestAmfGolden::selfContainingListRoundTripsWithoutItself()
 {
     const ListPtr outer = runtime::collections::ObservableList::create();
+    outer->append(1);
     outer->append(wrap(outer));
     const QByteArray out = encode(wrap(outer), m_registry);
     outer->clear();
-    QCOMPARE(out.toHex(' '), cat({kCollection, "09 03 01 0a 00"}).toHex(' '));
+    QCOMPARE(out.toHex(' '), cat({kCollection, "09 05 01 04 01 01"}).toHex(' '));
     const DecodeResult result = decode(out, {}, m_registry);
     QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
-    const ListPtr read = listOf(result.value);
-    QVERIFY(read);
-    QCOMPARE(read->sourceSize(), 1);
-    QCOMPARE(listOf(read->source().at(0)), read);
-    read->clear();
+    QCOMPARE(describe(result.value), QStringLiteral("[int:1,null]"));
+    QCOMPARE(decode(cat({kCollection, "09 03 01 0a 00"}), {}, m_registry).error.kind, Error::BadReference);
+}
+
+// Objects whose member lists differ get traits of their own, however their names look when joined.
+void TestAmfGolden::differentTraitsNeverShareAnEntry_data()
+{
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QVariant>("second");
+    const QString sep = QString(QChar(1));
+    QTest::newRow("no members, one empty name") << generic("T", {}) << generic("T", {{"", 1}});
+    QTest::newRow("name with separator, two names")
+        << generic("T", {{"a" + sep + "b", 1}}) << generic("T", {{"a", 1}, {"b", 2}});
+    QTest::newRow("alias with separator, alias and name")
+        << generic("T" + sep + "a", {{"b", 1}}) << generic("T", {{"a" + sep + "b", 1}});
+    QTest::newRow("alias with separator, empty alias with names")
+        << generic("T" + sep, {}) << generic("T", {{"", 1}});
+    QTest::newRow("names with separators, split elsewhere")
+        << generic("T", {{"a" + sep + "b", 1}, {"c", 2}}) << generic("T", {{"a", 1}, {"b" + sep + "c", 2}});
+}
+
+void TestAmfGolden::differentTraitsNeverShareAnEntry()
+{
+    QFETCH(QVariant, first);
+    QFETCH(QVariant, second);
+    for (const QVariantList& pair : {QVariantList{first, second}, QVariantList{second, first}}) {
+        const DecodeResult result = decode(encode(pair, m_registry), {}, m_registry);
+        QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+        QCOMPARE(describe(result.value), QStringLiteral("[%1]").arg(describe(pair.at(0)) + "," + describe(pair.at(1))));
+    }
 }
 
 void TestAmfGolden::consumedAndTrailing()

@@ -1,11 +1,27 @@
-// Hostile input: every truncated prefix, huge lengths, bad and wrongly typed references, nesting, element and
-// allocation limits at and over the limit, unknown classes and trailing bytes. Each must end in an error value.
+// Hostile input: every truncated prefix, huge lengths, bad and wrongly typed references, references to values still
+// being read, nesting, element and allocation limits at and over the limit, the memory a decode really takes,
+// unknown classes and trailing bytes. Each must end in an error value, and leave nothing alive.
 
 #include "AmfTestSupport.h"
 
 #include "runtime/amf/Codec.h"
+#include "runtime/amf/Reader.h"
+#include "runtime/amf/Writer.h"
 
 #include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define AMF_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define AMF_TEST_ASAN 1
+#endif
+#endif
+#ifdef AMF_TEST_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 using namespace amftest;
 
@@ -33,6 +49,7 @@ Limits makeLimits(int depth, qint64 elements, qint64 allocation)
 class Probe : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant v MEMBER m_v)
+    Q_PROPERTY(int n MEMBER m_n)
 public:
     explicit Probe(QObject* parent = nullptr)
         : QObject(parent)
@@ -41,8 +58,60 @@ public:
     }
     ~Probe() override { --s_live; }
     QVariant m_v;
+    int m_n = 0;
     static inline int s_live = 0;
 };
+
+// An externalizable probe: its body is one value, kept in v.
+bool readBox(Reader& r, QVariant& out)
+{
+    auto box = QSharedPointer<Probe>::create();
+    if (!r.readValue(box->m_v))
+        return false;
+    out = wrap(ObjectPtr(box));
+    return true;
+}
+
+// Bytes of heap in use (the sanitizer's count in a sanitizer build).
+qint64 heapInUse()
+{
+#ifdef AMF_TEST_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
+
+// A dense array of n values: `first`, then n - 1 times `each`.
+QByteArray many(qint64 n, const QByteArray& first, const QByteArray& each)
+{
+    Writer header;
+    header.writeU8(0x09);
+    header.writeU29(quint32(n << 1) | 1);
+    header.writeU8(0x01);
+    QByteArray out = header.take() + first;
+    out.reserve(out.size() + (n - 1) * each.size());
+    for (qint64 i = 1; i < n; ++i)
+        out += each;
+    return out;
+}
+
+// n different four-letter strings.
+QByteArray manyStrings(qint64 n)
+{
+    Writer header;
+    header.writeU8(0x09);
+    header.writeU29(quint32(n << 1) | 1);
+    header.writeU8(0x01);
+    QByteArray out = header.take();
+    for (qint64 i = 0; i < n; ++i) {
+        out += wire("06 09");
+        qint64 k = i;
+        for (int c = 0; c < 4; ++c, k /= 62)
+            out += "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"[k % 62];
+    }
+    return out;
+}
 
 } // namespace
 
@@ -53,7 +122,12 @@ private:
     ClassRegistry m_registry;
 
 private slots:
-    void initTestCase() { m_registry.add<Probe>(QStringLiteral("test.Probe")); }
+    void initTestCase()
+    {
+        m_registry.add<Probe>(QStringLiteral("test.Probe"));
+        m_registry.add<Probe>(QStringLiteral("test.Box"));
+        m_registry.addExternalizable(QStringLiteral("test.Box"), readBox);
+    }
     void truncatedPrefixes_data();
     void truncatedPrefixes();
     void hostile_data();
@@ -65,6 +139,10 @@ private slots:
     void outOfRangeDatesAreInvalid();
     void failedDecodeFreesCycles_data();
     void failedDecodeFreesCycles();
+    void noValueContainsItself_data();
+    void noValueContainsItself();
+    void decodedMemoryStaysUnderTheLimit_data();
+    void decodedMemoryStaysUnderTheLimit();
 };
 
 void TestAmfHostile::truncatedPrefixes_data()
@@ -160,6 +238,8 @@ void TestAmfHostile::limitsAtAndOver_data()
     QTest::addColumn<bool>("ok");
     const qint64 big = 1 << 30;
     const qint64 element = Limits::elementCost;
+    const qint64 entry = Limits::entryCost;
+    const qint64 list = Limits::containerCost + entry; // an array's list and its object-table entry
     QTest::newRow("depth at limit") << repeat("09 03 01", 4, "01") << makeLimits(4, big, big) << true;
     QTest::newRow("depth over limit") << repeat("09 03 01", 5, "01") << makeLimits(4, big, big) << false;
     QTest::newRow("object depth at limit")
@@ -173,15 +253,31 @@ void TestAmfHostile::limitsAtAndOver_data()
     QTest::newRow("members at limit") << wire("0a 0b 01 03 'a' 01 03 'b' 01 01") << makeLimits(8, 2, big) << true;
     QTest::newRow("members over limit") << wire("0a 0b 01 03 'a' 01 03 'b' 01 03 'c' 01 01") << makeLimits(8, 2, big)
                                         << false;
-    QTest::newRow("bytes at limit") << wire("0c 09 00 00 00 00") << makeLimits(8, big, 4) << true;
-    QTest::newRow("bytes over limit") << wire("0c 0b 00 00 00 00 00") << makeLimits(8, big, 4) << false;
-    QTest::newRow("string at limit") << wire("06 05 'ab'") << makeLimits(8, big, 4) << true;
-    QTest::newRow("string over limit") << wire("06 07 'abc'") << makeLimits(8, big, 4) << false;
-    QTest::newRow("element storage at limit") << wire("09 05 01 01 01") << makeLimits(8, big, 2 * element) << true;
+    const qint64 fourBytes = Limits::bytesCost(4) + entry;
+    QTest::newRow("bytes at limit") << wire("0c 09 00 00 00 00") << makeLimits(8, big, fourBytes) << true;
+    QTest::newRow("bytes over limit") << wire("0c 0b 00 00 00 00 00") << makeLimits(8, big, fourBytes) << false;
+    const qint64 twoLetters = Limits::textCost(2) + entry; // the text and its string-table entry
+    QTest::newRow("string at limit") << wire("06 05 'ab'") << makeLimits(8, big, twoLetters) << true;
+    QTest::newRow("string over limit") << wire("06 07 'abc'") << makeLimits(8, big, twoLetters + 1) << false;
+    QTest::newRow("element storage at limit")
+        << wire("09 05 01 01 01") << makeLimits(8, big, list + 2 * element) << true;
     QTest::newRow("element storage over limit")
-        << wire("09 07 01 01 01 01") << makeLimits(8, big, 2 * element) << false;
+        << wire("09 07 01 01 01 01") << makeLimits(8, big, list + 2 * element) << false;
+    const qint64 twoByteArrays = list + 2 * element + 2 * (Limits::bytesCost(2) + entry);
+    QTest::newRow("allocation adds up at limit")
+        << wire("09 05 01 0c 05 00 00 0c 05 00 00") << makeLimits(8, big, twoByteArrays) << true;
     QTest::newRow("allocation adds up") << wire("09 05 01 0c 05 00 00 0c 05 00 00")
-                                        << makeLimits(8, big, 2 * element + 3) << false;
+                                        << makeLimits(8, big, twoByteArrays - 1) << false;
+    // A record: its class's cost, its object-table and traits entries, and its alias in the string table.
+    const qint64 record = Limits::recordCost(&Probe::staticMetaObject) + 3 * entry + Limits::textCost(10);
+    QTest::newRow("record at limit") << wire("0a 03 15 'test.Probe'") << makeLimits(8, big, record) << true;
+    QTest::newRow("record over limit") << wire("0a 03 15 'test.Probe'") << makeLimits(8, big, record - 1) << false;
+    // A plain object with one dynamic member "a".
+    const qint64 object = Limits::containerCost + Limits::memberCost + 3 * entry + Limits::textCost(1);
+    QTest::newRow("object at limit") << wire("0a 0b 01 03 'a' 01 01") << makeLimits(8, big, object) << true;
+    QTest::newRow("object over limit") << wire("0a 0b 01 03 'a' 01 01") << makeLimits(8, big, object - 1) << false;
+    QTest::newRow("empty list at limit") << wire("09 01 01") << makeLimits(8, big, list) << true;
+    QTest::newRow("empty list over limit") << wire("09 01 01") << makeLimits(8, big, list - 1) << false;
 }
 
 void TestAmfHostile::limitsAtAndOver()
@@ -250,6 +346,120 @@ void TestAmfHostile::failedDecodeFreesCycles()
     else
         QVERIFY(decode(bytes, {}, m_registry).hasError());
     QCOMPARE(Probe::s_live, 0);
+}
+
+// A reference to a container still being read is refused, so no decoded value contains itself; references to
+// finished values keep working. After the decode, nothing it made is alive unless the result holds it.
+void TestAmfHostile::noValueContainsItself_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("packet");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("live"); // probes alive while the result is held
+    const QByteArray probe = wire("0a 13 15 'test.Probe' 03 'v'"); // traits with the one sealed member v
+    const QByteArray collection = wire("0a 07 43 'flex.messaging.io.ArrayCollection'");
+    const QByteArray proxy = wire("0a 07 3b 'flex.messaging.io.ObjectProxy'");
+    auto row = [](const char* name, const QByteArray& b, Error::Kind kind, int live = 0, bool packet = false) {
+        QTest::newRow(name) << b << packet << int(kind) << live;
+    };
+    row("array holding itself", wire("09 05 01") + probe + wire("01 09 00"), Error::BadReference);
+    row("objects holding each other", probe + wire("0a 01 0a 00"), Error::BadReference);
+    row("collection holding itself", collection + wire("09 05 01") + probe + wire("01 0a 00"), Error::BadReference);
+    row("collection's array holding itself", collection + wire("09 05 01") + probe + wire("01 09 02"),
+        Error::BadReference);
+    row("proxy holding itself", proxy + probe + wire("0a 00"), Error::BadReference);
+    row("proxy's object holding itself", proxy + probe + wire("0a 02"), Error::BadReference);
+    row("externalizable holding itself", wire("0a 07 11 'test.Box' 09 05 01") + probe + wire("01 0a 00"),
+        Error::BadReference);
+    row("dynamic member holding its object", wire("0a 0b 15 'test.Probe' 03 'x' 0a 00 01"), Error::BadReference);
+    // Values the reader drops: a repeated sealed name (the later value wins), a member the class does not have, a
+    // value the field's conversion discards.
+    row("repeated sealed name, first value holding itself",
+        wire("0a 23 15 'test.Probe' 03 'v' 02 09 05 01 0a 01 01 01 09 02 01"), Error::BadReference);
+    row("repeated sealed name, first value dropped", wire("0a 23 15 'test.Probe' 03 'v' 02 0a 01 01 01 01"),
+        Error::None, 1);
+    row("unknown member holding itself", wire("0a 13 15 'test.Probe' 05 'zz' 09 05 01 0a 01 01 09 02"),
+        Error::BadReference);
+    row("unknown member dropped", wire("0a 13 15 'test.Probe' 05 'zz' 0a 01 01"), Error::None, 1);
+    row("discarded conversion holding itself", wire("0a 13 15 'test.Probe' 03 'n' 09 05 01 0a 01 01 09 02"),
+        Error::BadReference);
+    row("discarded conversion dropped", wire("0a 13 15 'test.Probe' 03 'n' 0a 01 04 05"), Error::None, 1);
+    // Shared finished values.
+    row("finished object twice", wire("09 05 01") + probe + wire("01 0a 02"), Error::None, 1);
+    row("finished object inside a later one", wire("09 05 01") + probe + wire("01 0a 01 0a 02"), Error::None, 2);
+    row("finished collection twice", wire("09 05 01") + collection + wire("09 03 01") + probe + wire("01 0a 02"),
+        Error::None, 1);
+    row("packet: typed object holding itself",
+        wire("00 03 00 00 00 01 00 01 'a' 00 00 ff ff ff ff 10 00 0a 'test.Probe' 00 01 'v' 07 00 00 00 00 09"),
+        Error::BadReference, 0, true);
+    row("packet: finished object twice",
+        wire("00 03 00 00 00 01 00 01 'a' 00 00 ff ff ff ff 0a 00 00 00 02 10 00 0a 'test.Probe' 00 00 09 07 00 01"),
+        Error::None, 1, true);
+}
+
+void TestAmfHostile::noValueContainsItself()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, packet);
+    QFETCH(int, kind);
+    QFETCH(int, live);
+    QCOMPARE(Probe::s_live, 0);
+    if (packet) {
+        const PacketResult result = decodePacket(bytes, {}, m_registry);
+        QCOMPARE(int(result.error.kind), kind);
+        QCOMPARE(Probe::s_live, live);
+    } else {
+        const DecodeResult result = decode(bytes, {}, m_registry);
+        QCOMPARE(int(result.error.kind), kind);
+        QCOMPARE(result.value.isValid(), kind == Error::None);
+        QCOMPARE(Probe::s_live, live);
+    }
+    QCOMPARE(Probe::s_live, 0);
+}
+
+// Many small values, each a few bytes on the wire: what the allocation limit admits really fits in it.
+void TestAmfHostile::decodedMemoryStaysUnderTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("each");
+    QTest::newRow("records") << wire("0a 03 15 'test.Probe'") << wire("0a 01");
+    QTest::newRow("records with members") << wire("0a 23 15 'test.Probe' 03 'v' 03 'n' 01 04 01")
+                                          << wire("0a 01 01 04 01");
+    QTest::newRow("plain objects") << wire("0a 0b 01 01") << wire("0a 01 01");
+    QTest::newRow("plain objects with a member") << wire("0a 13 01 03 'a' 01") << wire("0a 01 01");
+    QTest::newRow("lists") << wire("09 01 01") << wire("09 01 01");
+    QTest::newRow("collections") << wire("0a 07 43 'flex.messaging.io.ArrayCollection' 09 01 01")
+                                 << wire("0a 01 09 01 01");
+    QTest::newRow("byte arrays") << wire("0c 01") << wire("0c 01");
+    QTest::newRow("mixed arrays") << wire("09 01 03 'k' 01 01") << wire("09 01 00 01 01");
+    QTest::newRow("dictionaries") << wire("11 01 00") << wire("11 01 00");
+    QTest::newRow("vectors") << wire("10 01 00 01") << wire("10 01 00 01");
+    QTest::newRow("dates") << wire("08 01 00 00 00 00 00 00 00 00") << wire("08 01 00 00 00 00 00 00 00 00");
+    QTest::newRow("xml") << wire("0b 03 'x'") << wire("0b 03 'x'");
+    QTest::newRow("strings") << QByteArray() << QByteArray();
+}
+
+void TestAmfHostile::decodedMemoryStaysUnderTheLimit()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, each);
+    Limits limits;
+    limits.maxAllocation = 4 * 1024 * 1024;
+    // The largest power-of-two count that decodes, from far more than the limit admits.
+    for (qint64 n = 1 << 19; n > 0; n /= 2) {
+        const QByteArray in = first.isEmpty() ? manyStrings(n) : many(n, first, each);
+        const qint64 before = heapInUse();
+        const DecodeResult result = decode(in, limits, m_registry);
+        const qint64 used = heapInUse() - before;
+        if (!result.hasError()) {
+            QVERIFY2(n >= 1024, qPrintable(QStringLiteral("only %1 values decode").arg(n)));
+            QVERIFY2(used <= limits.maxAllocation,
+                     qPrintable(QStringLiteral("%1 values take %2 bytes").arg(n).arg(used)));
+            return;
+        }
+        QCOMPARE(result.error.kind, Error::LimitExceeded);
+    }
+    QFAIL("nothing decodes");
 }
 
 QTEST_GUILESS_MAIN(TestAmfHostile)

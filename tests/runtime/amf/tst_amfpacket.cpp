@@ -145,12 +145,10 @@ void TestAmfPacket::amf0ReferenceKeepsIdentity()
     const ListPtr items = listOf(result.packet.bodies.at(0).value);
     QVERIFY(objectOf(items->source().at(0)));
     QCOMPARE(objectOf(items->source().at(0)), objectOf(items->source().at(1)));
-    // An object may refer to itself: it enters the table before its members.
+    // An object enters the table before its members, but a reference to it from inside is refused: no value
+    // contains itself.
     const PacketResult self = decodePacket(oneBody(wire("03 00 01 'a' 07 00 00 00 00 09")), {}, m_registry);
-    QVERIFY2(!self.hasError(), qPrintable(self.errorString()));
-    const ObjectPtr o = objectOf(self.packet.bodies.at(0).value);
-    QCOMPARE(objectOf(field(o.data(), QStringLiteral("a"))), o);
-    static_cast<GenericObject*>(o.data())->setFields({});
+    QCOMPARE(self.error.kind, Error::BadReference);
 }
 
 void TestAmfPacket::hostile_data()
@@ -166,6 +164,9 @@ void TestAmfPacket::hostile_data()
     row("reference out of range", oneBody(wire("07 00 00")), Error::BadReference);
     row("ecma array referring to itself", oneBody(wire("08 00 00 00 01 00 01 'a' 07 00 00 00 00 09")),
         Error::BadReference);
+    row("typed object referring to itself",
+        oneBody(wire("10 00 0a 'test.Probe' 00 01 'v' 07 00 00 00 00 09")), Error::BadReference);
+    row("strict array holding itself", oneBody(wire("0a 00 00 00 01 07 00 00")), Error::BadReference);
     row("huge strict array", oneBody(wire("0a ff ff ff ff 05")), Error::BadLength);
     row("huge long string", oneBody(wire("0c ff ff ff ff 'ab'")), Error::BadLength);
     row("string past the end", oneBody(wire("02 00 09 'ab'")), Error::BadLength);

@@ -48,6 +48,7 @@ class FullRecord : public QObject {
     Q_PROPERTY(runtime::amf::BytesPtr p MEMBER m_p)
     Q_PROPERTY(QVariant v MEMBER m_v)
     Q_PROPERTY(QDateTime t MEMBER m_t)
+    Q_PROPERTY(uint u MEMBER m_u)
 public:
     explicit FullRecord(QObject* parent = nullptr)
         : QObject(parent)
@@ -64,6 +65,7 @@ public:
     runtime::amf::BytesPtr m_p;
     QVariant m_v = QStringLiteral("unset");
     QDateTime m_t;
+    uint m_u = 42;
 };
 
 namespace {
@@ -77,12 +79,11 @@ bool readExt(Reader& r, QVariant& out)
     if (flags & 0x80)
         return r.fail(Error::BadExternal, QStringLiteral("unknown flag"));
     auto object = QSharedPointer<GenericObject>::create(QStringLiteral("test.Ext"));
-    out = wrap(ObjectPtr(object));
-    r.bindObject(out);
     QVariant body;
     if ((flags & 1) && !r.readValue(body))
         return false;
     object->set(QStringLiteral("body"), body);
+    out = wrap(ObjectPtr(object));
     return true;
 }
 
@@ -127,7 +128,7 @@ private slots:
     void conversions();
     void membersWithoutPropertyAreDropped();
     void recordGraphRoundTrips();
-    void selfReferencingRecordDecodes();
+    void selfReferencingRecordIsRefused();
     void unknownAliasKeepsAliasAndFieldOrder();
     void externalizableHook();
     void externalizableFailures_data();
@@ -197,8 +198,21 @@ void TestAmfRecords::conversions_data()
     row("int from int", "i", "04 05", "int:5");
     row("int from double, toward zero", "i", "05 40 0f 33 33 33 33 33 33", "int:3");           // 3.9
     row("int from negative double, toward zero", "i", "05 c0 0f 33 33 33 33 33 33", "int:-3"); // -3.9
-    row("int from 2^31 wraps", "i", "05 41 e0 00 00 00 00 00 00", "int:-2147483648");
-    row("int from 2^32 + 5 wraps", "i", "05 41 f0 00 00 00 50 00 00", "int:5");
+    // A number that does not fit the field is refused: the field gets zero, as for a value of the wrong type.
+    row("int from 2^31 is refused", "i", "05 41 e0 00 00 00 00 00 00", "int:0");
+    row("int from 2^32 + 5 is refused", "i", "05 41 f0 00 00 00 50 00 00", "int:0");
+    row("int from 1.9e10 is refused", "i", "05 42 11 b1 f3 f8 00 00 00", "int:0");
+    row("int from -2^31 - 1 is refused", "i", "05 c1 e0 00 00 00 20 00 00", "int:0");
+    row("int from 2^31 - 1", "i", "05 41 df ff ff ff c0 00 00", "int:2147483647");
+    row("int from -2^31", "i", "05 c1 e0 00 00 00 00 00 00", "int:-2147483648");
+    row("int from 2^31 - 0.5, toward zero", "i", "05 41 df ff ff ff e0 00 00", "int:2147483647");
+    row("uint from int", "u", "04 07", "uint:7");
+    row("uint from -1 is refused", "u", "04 ff ff ff ff", "uint:0");
+    row("uint from -1.5 is refused", "u", "05 bf f8 00 00 00 00 00 00", "uint:0");
+    row("uint from 2^32 - 1", "u", "05 41 ef ff ff ff e0 00 00", "uint:4294967295");
+    row("uint from 2^32 is refused", "u", "05 41 f0 00 00 00 00 00 00", "uint:0");
+    row("uint from NaN", "u", "05 7f f8 00 00 00 00 00 00", "uint:0");
+    row("uint from null", "u", "01", "uint:0");
     row("int from NaN", "i", "05 7f f8 00 00 00 00 00 00", "int:0");
     row("int from null", "i", "01", "int:0");
     row("double from int", "d", "04 05", "double:5");
@@ -256,6 +270,8 @@ void TestAmfRecords::recordGraphRoundTrips()
     root->m_o = child;
     root->m_l = runtime::collections::ObservableList::create({wrap(ObjectPtr(child)), wrap(picture), QVariant(1.5)});
     root->m_l->setFilter([](const QVariant&) { return false; }); // the source is written, not the visible items
+    root->m_l->refresh();
+    QCOMPARE(root->m_l->size(), 0);
     root->m_p = picture;
     root->m_v = QVariantList{QStringLiteral("a"), null()};
     root->m_t = QDateTime::fromMSecsSinceEpoch(86400000, Qt::UTC);
@@ -269,22 +285,25 @@ void TestAmfRecords::recordGraphRoundTrips()
     QVERIFY(!recordOf<SmallRecord>(wrap(read->m_o))->m_name.isNull());
 }
 
-void TestAmfRecords::selfReferencingRecordDecodes()
+void TestAmfRecords::selfReferencingRecordIsRefused()
 {
     // test.Full { o: <itself>, l: [<itself>] }
     const QByteArray in = wire("0a 23 13 'test.Full' 03 'o' 03 'l' 0a 00 09 03 01 0a 00");
     const DecodeResult result = decode(in, {}, m_registry);
-    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
-    const auto r = recordOf<FullRecord>(result.value);
-    QVERIFY(r);
-    QCOMPARE(r->m_o.data(), r.data());
-    QCOMPARE(objectOf(r->m_l->source().at(0)).data(), r.data());
-    // Written again, the cycle ends in references.
-    const QByteArray out = encode(result.value, m_registry);
+    QCOMPARE(result.error.kind, Error::BadReference);
+    QVERIFY(!result.value.isValid());
+    // A record built with itself inside is written with null there, so that the file reads back.
+    auto r = make<FullRecord>();
+    r->m_o = r;
+    r->m_l = runtime::collections::ObservableList::create({wrap(ObjectPtr(r))});
+    const QByteArray out = encode(wrap(ObjectPtr(r)), m_registry);
     r->m_o.reset();
     r->m_l.reset();
-    QVERIFY(out.contains(wire("0a 00")));
-    QVERIFY(!decode(out, {}, m_registry).hasError());
+    const DecodeResult back = decode(out, {}, m_registry);
+    QVERIFY2(!back.hasError(), qPrintable(back.errorString()));
+    const auto read = recordOf<FullRecord>(back.value);
+    QVERIFY(!read->m_o);
+    QCOMPARE(describe(wrap(read->m_l)), QStringLiteral("[null]"));
 }
 
 void TestAmfRecords::unknownAliasKeepsAliasAndFieldOrder()
@@ -301,19 +320,19 @@ void TestAmfRecords::unknownAliasKeepsAliasAndFieldOrder()
 
 void TestAmfRecords::externalizableHook()
 {
-    // An externalizable object whose body holds a reference to itself.
-    const QByteArray in = wire("0a 07 11 'test.Ext' 01 09 03 01 0a 00");
+    // An externalizable object whose body holds a list; a reference to the object itself in there is refused.
+    const QByteArray in = wire("0a 07 11 'test.Ext' 01 09 03 01 04 05");
     const DecodeResult result = decode(in, {}, m_registry);
     QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
     const ObjectPtr ext = objectOf(result.value);
     QVERIFY(ext);
     const ListPtr body = listOf(field(ext.data(), QStringLiteral("body")));
     QVERIFY(body);
-    QCOMPARE(objectOf(body->source().at(0)), ext);
+    QCOMPARE(body->source(), QVariantList{5});
+    QCOMPARE(decode(wire("0a 07 11 'test.Ext' 01 09 03 01 0a 00"), {}, m_registry).error.kind, Error::BadReference);
     // Written back, the body's list is an ArrayCollection.
-    const QByteArray out = wire("0a 07 11 'test.Ext' 01 0a 07 43 'flex.messaging.io.ArrayCollection' 09 03 01 0a 00");
+    const QByteArray out = wire("0a 07 11 'test.Ext' 01 0a 07 43 'flex.messaging.io.ArrayCollection' 09 03 01 04 05");
     QCOMPARE(encode(result.value, m_registry).toHex(' '), out.toHex(' '));
-    body->clear();
     // The traits of a second one are a reference.
     const QVariant a = generic(QStringLiteral("test.Ext"), {});
     const QVariant b = generic(QStringLiteral("test.Ext"), {{"body", 1}});
