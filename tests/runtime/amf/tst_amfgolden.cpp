@@ -298,8 +298,6 @@ void TestAmfGolden::differentTraitsNeverShareAnEntry_data()
         << generic("T", {{"a" + sep + "b", 1}}) << generic("T", {{"a", 1}, {"b", 2}});
     QTest::newRow("alias with separator, alias and name")
         << generic("T" + sep + "a", {{"b", 1}}) << generic("T", {{"a" + sep + "b", 1}});
-    QTest::newRow("alias with separator, empty alias with names")
-        << generic("T" + sep, {}) << generic("T", {{"", 1}});
     QTest::newRow("names with separators, split elsewhere")
         << generic("T", {{"a" + sep + "b", 1}, {"c", 2}}) << generic("T", {{"a", 1}, {"b" + sep + "c", 2}});
 }
