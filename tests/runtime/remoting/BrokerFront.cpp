@@ -111,8 +111,8 @@ void BrokerFront::serveRequests(QTcpSocket* socket, QByteArray& buffer)
             socket->abort();
             return;
         }
-        QByteArray answerHead = "HTTP/1.1 " + QByteArray::number(reply.status) + " Answer\r\nContent-Type: " +
-                                reply.contentType + "\r\n";
+        QByteArray answerHead =
+            "HTTP/1.1 " + QByteArray::number(reply.status) + " Answer\r\nContent-Type: " + reply.contentType + "\r\n";
         for (const auto& [name, value] : reply.headers)
             answerHead += name + ": " + value + "\r\n";
         m_bodySizes.insert(key, reply.body.size());

@@ -522,9 +522,10 @@ void TestRemotingChannel::stalledSendEndsAsAFault()
         outcome->fault = fault;
     };
     if (key == QLatin1String(qor::server::command::login)) {
-        channel.login(front.endpoint(), QStringLiteral("userManagementService"),
-                      qor::server::SampleServerOptions{}.demoEmail, qor::server::SampleServerOptions{}.demoPassword,
-                      nullptr, [outcome](const QVariant&) { ++outcome->deliveries; }, onFault);
+        channel.login(
+            front.endpoint(), QStringLiteral("userManagementService"), qor::server::SampleServerOptions{}.demoEmail,
+            qor::server::SampleServerOptions{}.demoPassword, nullptr,
+            [outcome](const QVariant&) { ++outcome->deliveries; }, onFault);
     } else {
         CallRequest call = request(QStringLiteral("getAllNews"));
         call.endpoint = front.endpoint();
