@@ -146,9 +146,11 @@ Channel::Channel(QObject* parent)
 
 Channel::~Channel()
 {
-    const auto replies = m_replies.keys();
-    m_replies.clear();
-    for (QNetworkReply* reply : replies) {
+    const auto replies = std::exchange(m_replies, {});
+    for (auto it = replies.cbegin(); it != replies.cend(); ++it) {
+        QNetworkReply* reply = it.key();
+        if (it.value()->stall)
+            it.value()->stall->stop();
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
