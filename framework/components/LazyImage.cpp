@@ -184,11 +184,46 @@ void LazyImage::getBitmapImageAsUrl()
             setState(Downloading, false);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, load] { downloadFinished(reply, load); });
+    watchForStall(reply);
+}
+
+void LazyImage::watchForStall(QNetworkReply* reply)
+{
+    if (m_stallTimeout <= 0)
+        return;
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(m_stallTimeout);
+    const auto moved = [this, reply] {
+        if (reply == m_reply)
+            m_stallTimer.start();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, moved);
+    connect(reply, &QNetworkReply::downloadProgress, this, moved);
+    // Bound to the reply as well: the connection goes with it.
+    connect(&m_stallTimer, &QTimer::timeout, reply, [this, reply] {
+        if (reply == m_reply)
+            downloadStalled();
+    });
+    m_stallTimer.start();
+}
+
+void LazyImage::stopStallWatch(QNetworkReply* reply)
+{
+    disconnect(&m_stallTimer, nullptr, reply, nullptr);
+    if (reply == m_reply)
+        m_stallTimer.stop();
+}
+
+void LazyImage::downloadStalled()
+{
+    abortDownload();
+    fail();
 }
 
 void LazyImage::downloadFinished(QNetworkReply* reply, quint64 load)
 {
     reply->deleteLater();
+    stopStallWatch(reply);
     if (reply != m_reply || load != m_load)
         return;
     m_reply = nullptr;
@@ -243,6 +278,7 @@ void LazyImage::abortDownload()
     if (!m_reply)
         return;
     QNetworkReply* reply = m_reply.data();
+    stopStallWatch(reply);
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
     reply->abort();

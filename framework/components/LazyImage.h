@@ -17,16 +17,21 @@
 // trailing "/") is never read or written there; only http and https URLs without "." or ".." path segments are
 // downloaded; a file that does not decode counts as missing; a download that is not a picture is neither shown
 // nor stored. A newer loadImage replaces the older one: its download is aborted and its late results are dropped.
-// Downloads go through one shared QNetworkAccessManager and are aborted when the view is destroyed.
+// Downloads go through one shared QNetworkAccessManager and are aborted when the view is destroyed. A download with
+// no byte arriving for stallTimeout() milliseconds (the build setting QOR_CALL_STALL_MS unless set) is aborted and
+// fails like any other: "Tap To Refresh".
 
 #include "framework/utils/EmbeddedPicture.h"
 #include "runtime/amf/Value.h"
 #include "runtime/ui/LayoutItem.h"
 
+#include "BuildSettings.h"
+
 #include <QColor>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QTimer>
 
 class QEvent;
 class QNetworkReply;
@@ -140,6 +145,11 @@ public:
     static QNetworkAccessManager* networkAccessManager();
     static void setNetworkAccessManager(QNetworkAccessManager* manager);
 
+    // How long a download may go without a byte arriving, in milliseconds (0 or less: no limit); applies to
+    // downloads started afterwards.
+    int stallTimeout() const { return m_stallTimeout; }
+    void setStallTimeout(int milliseconds) { m_stallTimeout = milliseconds; }
+
 signals:
     void sourceChanged();
     void stateChanged();
@@ -155,6 +165,9 @@ private:
     void setState(State state, bool spinnerShown = false);
     quint64 supersede(const QString& url, const QString& group, const QString& folder);
     void abortDownload();
+    void watchForStall(QNetworkReply* reply);
+    void stopStallWatch(QNetworkReply* reply);
+    void downloadStalled();
     void readPictureFile(quint64 load);
     void downloadFinished(QNetworkReply* reply, quint64 load);
     void showDownloaded(const QByteArray& bytes, const QImage& picture, quint64 load);
@@ -172,6 +185,8 @@ private:
     QPointer<QQuickItem> m_followed;
     quint64 m_load = 0; // the current loadImage; older ones' results are dropped
     QPointer<QNetworkReply> m_reply;
+    int m_stallTimeout = buildsettings::callStallMs;
+    QTimer m_stallTimer; // runs while m_reply downloads; every byte that arrives restarts it
 
     qreal m_maxWidth = 0;
     qreal m_maxHeight = 0;

@@ -3,6 +3,8 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/remoting/Messages.h"
 
+#include "BuildSettings.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QNetworkCookieJar>
@@ -93,6 +95,9 @@ Fault Fault::transport(Kind kind, int httpStatus)
         fault.faultString = QStringLiteral("Request timed out");
         fault.faultDetail = QStringLiteral("The server did not answer in time.");
         break;
+    case Kind::TooLarge:
+        fault.faultDetail = QStringLiteral("The server's answer is too large.");
+        break;
     case Kind::SecureChannel:
         fault.faultDetail = QStringLiteral("The server's certificate could not be verified.");
         break;
@@ -118,6 +123,7 @@ struct Channel::Send {
     FaultCallback onFault;
     std::function<void(const amf::ObjectPtr& acknowledgement)> onAcknowledge; // the ping reads the message itself
     QString responseUri;
+    QPointer<QTimer> stall; // restarted by every byte that moves; a child of the reply
 };
 
 struct Channel::EndpointState {
@@ -130,6 +136,8 @@ struct Channel::EndpointState {
 
 Channel::Channel(QObject* parent)
     : QObject(parent)
+    , m_maxReplyBytes(buildsettings::maxReplyBytes)
+    , m_stallTimeout(buildsettings::callStallMs)
 {
     registerMessageClasses();
     m_network.setCookieJar(new QNetworkCookieJar(&m_network));
@@ -138,12 +146,14 @@ Channel::Channel(QObject* parent)
 
 Channel::~Channel()
 {
-    const auto replies = m_replies.keys();
-    m_replies.clear();
-    for (QNetworkReply* reply : replies) {
+    const auto replies = std::exchange(m_replies, {});
+    for (auto it = replies.cbegin(); it != replies.cend(); ++it) {
+        QNetworkReply* reply = it.key();
+        if (it.value()->stall)
+            it.value()->stall->stop();
         reply->disconnect(this);
         reply->abort();
-        delete reply;
+        reply->deleteLater();
     }
 }
 
@@ -327,7 +337,56 @@ void Channel::post(const QString& endpoint, SendPtr send)
         request.setTransferTimeout(send->timeoutSeconds * 1000);
     QNetworkReply* reply = m_network.post(request, bytes);
     m_replies.insert(reply, send);
+    watch(reply, send);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { replyFinished(reply); });
+}
+
+void Channel::watch(QNetworkReply* reply, const SendPtr& send)
+{
+    // The size limit: a declared length over it fails at once, a body that streams past it as soon as it does.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        bool known = false;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && isOverLimit(declared))
+            endEarly(reply, Fault::Kind::TooLarge);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        if (isOverLimit(received))
+            endEarly(reply, Fault::Kind::TooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (isOverLimit(reply->bytesAvailable())) // the body as decoded, compressed or not
+            endEarly(reply, Fault::Kind::TooLarge);
+    });
+
+    if (m_stallTimeout <= 0)
+        return;
+    auto* stall = new QTimer(reply);
+    stall->setSingleShot(true);
+    stall->setInterval(m_stallTimeout);
+    send->stall = stall;
+    const auto moved = [stall] { stall->start(); };
+    connect(reply, &QNetworkReply::uploadProgress, stall, moved);
+    connect(reply, &QNetworkReply::metaDataChanged, stall, moved);
+    connect(reply, &QNetworkReply::downloadProgress, stall, moved);
+    connect(reply, &QNetworkReply::readyRead, stall, moved);
+    connect(stall, &QTimer::timeout, this, [this, reply] { endEarly(reply, Fault::Kind::Timeout); });
+    stall->start();
+}
+
+void Channel::endEarly(QNetworkReply* reply, Fault::Kind kind)
+{
+    const SendPtr send = m_replies.take(reply);
+    if (!send)
+        return;
+    if (send->stall) {
+        reply->disconnect(send->stall);
+        send->stall->stop();
+    }
+    reply->disconnect(this);
+    reply->abort(); // stops reading: nothing more of it is kept
+    reply->deleteLater();
+    fail(send, Fault::transport(kind));
 }
 
 void Channel::replyFinished(QNetworkReply* reply)
@@ -336,6 +395,12 @@ void Channel::replyFinished(QNetworkReply* reply)
     reply->deleteLater();
     if (!send)
         return;
+    if (send->stall)
+        send->stall->stop();
+    if (isOverLimit(reply->bytesAvailable())) {
+        fail(send, Fault::transport(Fault::Kind::TooLarge));
+        return;
+    }
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttribute.isValid() && reply->error() != QNetworkReply::NoError) {

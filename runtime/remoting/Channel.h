@@ -12,6 +12,11 @@
 // with every later message. Exactly one of the two callbacks runs, always on a later turn of the event loop, and
 // never once the context object is gone. Replies in flight are aborted when the channel is destroyed.
 // Arguments and credentials are never logged.
+//
+// Every send (call, ping, login, logout) has two guards, set per channel (the build settings by default):
+//   channel.setMaxReplyBytes(4096);  // a reply declared or streamed past this size is aborted: Fault::Kind::TooLarge
+//   channel.setStallTimeout(200);    // no byte up or down for this long aborts the send: Fault::Kind::Timeout
+// A failed ping fails the calls that wait for it. A value of 0 or less turns a guard off.
 
 #include "runtime/remoting/Fault.h"
 
@@ -64,6 +69,13 @@ public:
     QString clientId(const QString& endpoint) const; // the DSId the server gave, empty before the ping
     int pendingReplies() const { return int(m_replies.size()); }
 
+    // The largest reply body accepted, in bytes; counted while it streams in.
+    qint64 maxReplyBytes() const { return m_maxReplyBytes; }
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+    // How long a send may go without any byte moving, in milliseconds; applies to sends started afterwards.
+    int stallTimeout() const { return m_stallTimeout; }
+    void setStallTimeout(int milliseconds) { m_stallTimeout = milliseconds; }
+
 private:
     struct Send;
     struct EndpointState;
@@ -72,6 +84,9 @@ private:
     void enqueue(const QString& endpoint, SendPtr send);
     void startPing(const QString& endpoint, int timeoutSeconds);
     void post(const QString& endpoint, SendPtr send);
+    void watch(QNetworkReply* reply, const SendPtr& send);
+    bool isOverLimit(qint64 bytes) const { return m_maxReplyBytes > 0 && bytes > m_maxReplyBytes; }
+    void endEarly(QNetworkReply* reply, Fault::Kind kind);
     void replyFinished(QNetworkReply* reply);
     void complete(const SendPtr& send, const QVariant& result);
     void fail(const SendPtr& send, const Fault& fault);
@@ -83,6 +98,8 @@ private:
     QHash<QString, std::shared_ptr<EndpointState>> m_endpoints;
     QHash<QNetworkReply*, SendPtr> m_replies;
     quint64 m_responseCounter = 0;
+    qint64 m_maxReplyBytes;
+    int m_stallTimeout;
 };
 
 } // namespace runtime::remoting

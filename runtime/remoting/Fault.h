@@ -19,7 +19,8 @@ struct Fault {
         HttpStatus,     // an HTTP status other than 200
         NotAmf,         // a 200 whose body is not an AMF packet
         BadReply,       // an AMF answer that does not decode or answers something else
-        Timeout,        // no answer within the request timeout
+        Timeout,        // no answer within the request timeout, or no data moving for the stall timeout
+        TooLarge,       // the answer passed the channel's reply size limit
         SecureChannel,  // the server's certificate could not be verified
         BadRequest,     // the call could not be sent at all (bad endpoint, arguments that do not encode)
     };

@@ -23,6 +23,11 @@ void PictureServer::serve(const QString& pathAndQuery, const QByteArray& body, i
     m_answers.insert(pathAndQuery, Answer{body, status, delayMs, contentType});
 }
 
+void PictureServer::serveSlowly(const QString& pathAndQuery, const QByteArray& body, int atOnce, int trickleMs)
+{
+    m_answers.insert(pathAndQuery, Answer{body, 200, 0, "image/png", atOnce, trickleMs});
+}
+
 void PictureServer::clear()
 {
     m_answers.clear();
@@ -70,7 +75,24 @@ void PictureServer::answer(QTcpSocket* socket, const QString& target)
     head += "\r\nContent-Type: " + reply.contentType;
     head += "\r\nContent-Length: " + QByteArray::number(reply.body.size());
     head += "\r\nConnection: close\r\n\r\n";
-    socket->setProperty("sent", true);
-    socket->write(head + reply.body);
-    socket->disconnectFromHost();
+    if (reply.atOnce < 0 || reply.atOnce >= reply.body.size()) {
+        socket->setProperty("sent", true);
+        socket->write(head + reply.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head + reply.body.left(reply.atOnce));
+    if (reply.trickleMs <= 0)
+        return; // stalls: the rest never comes
+    auto* drip = new QTimer(socket);
+    auto next = std::make_shared<qsizetype>(reply.atOnce);
+    connect(drip, &QTimer::timeout, socket, [socket, drip, body = reply.body, next] {
+        socket->write(body.mid((*next)++, 1));
+        if (*next < body.size())
+            return;
+        drip->stop();
+        socket->setProperty("sent", true);
+        socket->disconnectFromHost();
+    });
+    drip->start(reply.trickleMs);
 }

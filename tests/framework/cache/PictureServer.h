@@ -6,6 +6,8 @@
 //   server.serve("/p/a.png", pngBytes);                // 200 with the bytes, image/png
 //   server.serve("/p/slow.png", pngBytes, 200, 800);   // answers 800 ms late
 //   server.serve("/p/missing.png", "gone", 404, 0, "text/plain");
+//   server.serveSlowly("/p/stuck.png", pngBytes, 100);      // the head and 100 bytes, then nothing
+//   server.serveSlowly("/p/drip.png", pngBytes, 100, 50);   // the head and 100 bytes, then a byte every 50 ms
 //   QTRY_COMPARE(server.hits("/p/a.png"), 1);
 //   server.url("/p/a.png");                            // "http://127.0.0.1:<port>/p/a.png"
 //
@@ -29,6 +31,9 @@ public:
 
     void serve(const QString& pathAndQuery, const QByteArray& body, int status = 200, int delayMs = 0,
                const QByteArray& contentType = "image/png");
+    // The head and the first `atOnce` bytes of the body at once; then the rest a byte every `trickleMs`, or never
+    // when that is 0.
+    void serveSlowly(const QString& pathAndQuery, const QByteArray& body, int atOnce, int trickleMs = 0);
     void clear();
 
     int hits(const QString& pathAndQuery) const { return int(m_requests.count(pathAndQuery)); }
@@ -43,6 +48,8 @@ private:
         int status = 200;
         int delayMs = 0;
         QByteArray contentType;
+        qsizetype atOnce = -1; // the whole body
+        int trickleMs = 0;
     };
     void onConnection();
     void answer(QTcpSocket* socket, const QString& target);

@@ -418,6 +418,58 @@ private slots:
         QVERIFY(filesUnder(cacheFolder()).isEmpty());
     }
 
+    void stalledDownloadEndsInTapToRefresh_data()
+    {
+        QTest::addColumn<int>("atOnce"); // bytes of the picture sent at once; -1: no answer at all
+        QTest::addColumn<int>("trickleMs");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("accepted, never answered") << -1 << 0 << 200 << true;
+        QTest::newRow("half the picture, then nothing") << 0 << 0 << 200 << true;
+        QTest::newRow("a byte every 100 ms with a 300 ms timeout") << 0 << 100 << 300 << false;
+    }
+
+    void stalledDownloadEndsInTapToRefresh()
+    {
+        QFETCH(int, atOnce);
+        QFETCH(int, trickleMs);
+        QFETCH(int, timeoutMs);
+        QFETCH(bool, fails);
+        const QByteArray picture = png(Qt::darkCyan);
+        const QString url = m_server->url("/p/stuck.png");
+        if (atOnce < 0)
+            m_server->serve("/p/stuck.png", picture, 200, 600000);
+        else if (trickleMs > 0)
+            m_server->serveSlowly("/p/stuck.png", picture, int(picture.size()) - 15, trickleMs); // 1.5 s in all
+        else
+            m_server->serveSlowly("/p/stuck.png", picture, int(picture.size()) / 2);
+        m_view->setStallTimeout(timeoutMs);
+        m_view->loadImage(url, kGroup, kFolder);
+        QVERIFY(m_view->isBusy());
+        if (!fails) {
+            QTRY_COMPARE(m_view->state(), LazyImage::Showing);
+            QCOMPARE(shownCorner(), QColor(Qt::darkCyan));
+            QVERIFY(runtime::amf::bytesOf(readPictureFile(url)));
+            return;
+        }
+        QTRY_COMPARE(m_view->state(), LazyImage::Failed);
+        QVERIFY(!m_view->isBusy());
+        QVERIFY(m_view->refreshLabel());
+        QVERIFY(m_view->refreshLabel()->isVisible());
+        QCOMPARE(m_view->refreshLabel()->property("text").toString(), LazyImage::RefreshText);
+        QVERIFY(m_view->picture().isNull());
+        QVERIFY(!cache.contains(CacheKey::url(url), kGroup));
+        QVERIFY(filesUnder(cacheFolder()).isEmpty());
+        QTRY_COMPARE(m_server->dropped(), 1); // the download was aborted, not left open
+
+        // the server is back: a tap retries
+        m_server->serve("/p/stuck.png", picture);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, viewCentre());
+        QTRY_COMPARE(m_view->state(), LazyImage::Showing);
+        QCOMPARE(shownCorner(), QColor(Qt::darkCyan));
+        QCOMPARE(m_row->presses, 0);
+    }
+
     void bodyThatIsNoPictureIsNeitherShownNorStored()
     {
         const QString url = m_server->url("/p/page.png");

@@ -14,7 +14,9 @@
 #include "runtime/device/DeviceFacts.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/runtime/remoting/BrokerFront.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <optional>
@@ -142,6 +144,8 @@ private slots:
     void idleModeUntouchedElsewhere();
     void popupsOnScreen_data();
     void popupsOnScreen();
+    void stalledServerEndsInThePolicyPopup_data();
+    void stalledServerEndsInThePolicyPopup();
 
 private:
     ServicesModel& model() { return ServicesModel::instance(); }
@@ -583,6 +587,55 @@ void TestServicesModel::popupsOnScreen()
     QTRY_COMPARE(received->results, 1);
     QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 2);
     QCOMPARE(popups.count(), 0);
+}
+
+void TestServicesModel::stalledServerEndsInThePolicyPopup_data()
+{
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("call stalls: retry popup, Yes resends") << false << "Downloading Content...";
+    QTest::newRow("login stalls: login popup") << true << "Loading...";
+}
+
+void TestServicesModel::stalledServerEndsInThePolicyPopup()
+{
+    // The server takes the request, sends half its answer and then nothing: the busy indicator must not stay up.
+    QFETCH(bool, login);
+    QFETCH(QString, label);
+    useInterfaces({}); // not connected: the retry is offered
+    BrokerFront front(m_server->server().broker());
+    const int stall = model().channel().stallTimeout();
+    const auto restore = qScopeGuard([this, stall] { model().channel().setStallTimeout(stall); });
+    model().channel().setStallTimeout(200);
+    model().initializeLoginService(front.endpoint(), QStringLiteral("userManagementService"));
+    m_ui->showBusyIndicator(!login, label);
+
+    if (login) {
+        front.deliver(QString::fromLatin1(Command::login), BrokerFront::HalfThenStall);
+        int callbacks = 0;
+        model().login(m_server->demoEmail(), m_server->demoPassword(),
+                      ResultHandler(&m_owner, [&](const QVariant&) { ++callbacks; }));
+        QTRY_COMPARE(m_ui->popups.size(), 1);
+        QCOMPARE(m_ui->popups.first().message, ServicesModel::LoginFailedMessage);
+        QVERIFY(!m_ui->shown);
+        QCOMPARE(callbacks, 0);
+        QVERIFY(!model().isAuthenticated());
+        return;
+    }
+    front.deliver(QStringLiteral("getAllNews"), BrokerFront::HalfThenStall);
+    auto received = std::make_shared<Received>();
+    model().callService(front.endpoint(), kQor, QStringLiteral("getAllNews"), {},
+                        ResultHandler(&m_owner, [received](const QVariant&) { ++received->results; }), {});
+    QTRY_COMPARE(m_ui->popups.size(), 1);
+    QCOMPARE(m_ui->popups.first().message, ServicesModel::RetryMessage);
+    QVERIFY(!m_ui->shown);
+    QCOMPARE(received->results, 0);
+    m_ui->answer(true); // "Yes": the indicator as it was, and the same call again, answered whole this time
+    QVERIFY(m_ui->shown);
+    QCOMPARE(m_ui->shows.last(), (RecordingUi::BusyShow{true, label}));
+    QTRY_COMPARE(received->results, 1);
+    QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 2);
+    QCOMPARE(m_ui->popups.size(), 1);
 }
 
 QTEST_MAIN(TestServicesModel)

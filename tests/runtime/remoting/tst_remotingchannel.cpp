@@ -1,4 +1,7 @@
-// The message-broker channel against the sample server on loopback: real HTTP, real cookies.
+// The message-broker channel against the sample server on loopback: real HTTP, real cookies; and behind a front
+// that delivers its answers badly, for the reply size limit and the stall timeout.
+
+#include "BrokerFront.h"
 
 #include "runtime/amf/Value.h"
 #include "runtime/remoting/Channel.h"
@@ -87,6 +90,12 @@ private slots:
     void destructionAbortsRepliesInFlight();
     void concurrentCallsSeeTheirOwnAnswers();
     void secureEndpointChecksCertificates();
+    void replyPastTheLimitIsAFault_data();
+    void replyPastTheLimitIsAFault();
+    void stalledSendEndsAsAFault_data();
+    void stalledSendEndsAsAFault();
+    void stalledLogoutIsReleased();
+    void slowButMovingReplySucceeds();
 
 private:
     CallRequest request(const QString& operation, const QVariantList& arguments = {}, int timeout = 0) const
@@ -438,6 +447,140 @@ void TestRemotingChannel::secureEndpointChecksCertificates()
     QVERIFY(outcome->faulted);
     QCOMPARE(outcome->fault.kind, Fault::Kind::SecureChannel);
     QCOMPARE(outcome->fault.faultDetail, QStringLiteral("The server's certificate could not be verified."));
+}
+
+void TestRemotingChannel::replyPastTheLimitIsAFault_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("overAnswer"); // the limit, relative to the real answer's size; or
+    QTest::addColumn<int>("limit");      // a fixed limit when this is set
+    QTest::addColumn<bool>("faults");
+    QTest::newRow("exactly at the limit") << int(BrokerFront::Whole) << 0 << 0 << false;
+    QTest::newRow("one byte over the limit") << int(BrokerFront::Whole) << -1 << 0 << true;
+    QTest::newRow("declared length over the limit") << int(BrokerFront::DeclaredHuge) << 0 << 4096 << true;
+    QTest::newRow("streamed past the limit without a length") << int(BrokerFront::Flood) << 0 << 4096 << true;
+}
+
+void TestRemotingChannel::replyPastTheLimitIsAFault()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, overAnswer);
+    QFETCH(int, limit);
+    QFETCH(bool, faults);
+    const QString op = QStringLiteral("getLatestVersion");
+    BrokerFront front(m_server->broker());
+    Channel channel;
+    channel.setStallTimeout(60000); // only the size limit may end these calls within the test's patience
+    CallRequest call = request(op, {0});
+    call.endpoint = front.endpoint();
+    const auto measured = send(channel, call); // also pings
+    QTRY_COMPARE(measured->deliveries, 1);
+    QVERIFY(!measured->faulted);
+    const qint64 answerSize = front.bodySize(op);
+    QVERIFY(answerSize > 0);
+
+    channel.setMaxReplyBytes(limit > 0 ? limit : answerSize + overAnswer);
+    front.deliver(op, BrokerFront::Delivery(delivery));
+    const auto outcome = send(channel, call);
+    QTRY_COMPARE(outcome->deliveries, 1);
+    QCOMPARE(outcome->faulted, faults);
+    QCOMPARE(channel.pendingReplies(), 0);
+    if (!faults) {
+        QCOMPARE(outcome->result.toInt(), 1);
+        return;
+    }
+    QCOMPARE(outcome->fault.kind, Fault::Kind::TooLarge);
+    QCOMPARE(outcome->fault.faultDetail, QStringLiteral("The server's answer is too large."));
+    if (delivery != BrokerFront::Whole)
+        QTRY_COMPARE(front.closedByClient(), 1); // the channel stopped reading and closed the connection
+}
+
+void TestRemotingChannel::stalledSendEndsAsAFault_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("delivery");
+    const QString login = QString::fromLatin1(qor::server::command::login);
+    const QString ping = QString::fromLatin1(qor::server::command::ping);
+    QTest::newRow("call never answered") << "getAllNews" << int(BrokerFront::NoAnswer);
+    QTest::newRow("call stalls after half its answer") << "getAllNews" << int(BrokerFront::HalfThenStall);
+    QTest::newRow("ping never answered: the waiting call fails") << ping << int(BrokerFront::NoAnswer);
+    QTest::newRow("login stalls after half its answer") << login << int(BrokerFront::HalfThenStall);
+}
+
+void TestRemotingChannel::stalledSendEndsAsAFault()
+{
+    QFETCH(QString, key);
+    QFETCH(int, delivery);
+    BrokerFront front(m_server->broker());
+    front.deliver(key, BrokerFront::Delivery(delivery));
+    Channel channel;
+    channel.setStallTimeout(200);
+    auto outcome = std::make_shared<Outcome>();
+    const auto onFault = [outcome](const Fault& fault) {
+        ++outcome->deliveries;
+        outcome->faulted = true;
+        outcome->fault = fault;
+    };
+    if (key == QLatin1String(qor::server::command::login)) {
+        channel.login(
+            front.endpoint(), QStringLiteral("userManagementService"), qor::server::SampleServerOptions{}.demoEmail,
+            qor::server::SampleServerOptions{}.demoPassword, nullptr,
+            [outcome](const QVariant&) { ++outcome->deliveries; }, onFault);
+    } else {
+        CallRequest call = request(QStringLiteral("getAllNews"));
+        call.endpoint = front.endpoint();
+        outcome = send(channel, call);
+    }
+    QTRY_COMPARE(outcome->deliveries, 1);
+    QVERIFY(outcome->faulted);
+    QCOMPARE(outcome->fault.kind, Fault::Kind::Timeout);
+    QCOMPARE(outcome->fault.faultDetail, QStringLiteral("The server did not answer in time."));
+    QCOMPARE(channel.pendingReplies(), 0);
+    QVERIFY(!channel.isAuthenticated(front.endpoint()));
+    QTRY_COMPARE(front.closedByClient(), 1); // aborted, not left hanging
+
+    // The channel goes on working once the server answers again.
+    CallRequest next = request(QStringLiteral("getLatestVersion"), {0});
+    next.endpoint = front.endpoint();
+    const auto after = send(channel, next);
+    QTRY_COMPARE(after->deliveries, 1);
+    QVERIFY(!after->faulted);
+}
+
+void TestRemotingChannel::stalledLogoutIsReleased()
+{
+    BrokerFront front(m_server->broker());
+    Channel channel;
+    channel.setStallTimeout(200);
+    CallRequest call = request(QStringLiteral("getLatestVersion"), {0});
+    call.endpoint = front.endpoint();
+    const auto first = send(channel, call);
+    QTRY_COMPARE(first->deliveries, 1);
+    front.deliver(QString::fromLatin1(qor::server::command::logout), BrokerFront::NoAnswer);
+    channel.logout(front.endpoint(), QStringLiteral("userManagementService"));
+    QCOMPARE(channel.pendingReplies(), 1);
+    QTRY_COMPARE(channel.pendingReplies(), 0);
+    QTRY_COMPARE(front.closedByClient(), 1);
+}
+
+void TestRemotingChannel::slowButMovingReplySucceeds()
+{
+    // Fifteen bytes a tenth of a second apart: five times the timeout in all, never a third of it without a byte.
+    const QString op = QStringLiteral("getLatestVersion");
+    BrokerFront front(m_server->broker());
+    front.setTrickle(15, 100);
+    Channel channel;
+    channel.setStallTimeout(300);
+    CallRequest call = request(op, {0});
+    call.endpoint = front.endpoint();
+    const auto warm = send(channel, call);
+    QTRY_COMPARE(warm->deliveries, 1);
+    front.deliver(op, BrokerFront::Trickle);
+    const auto outcome = send(channel, call);
+    QTRY_COMPARE(outcome->deliveries, 1);
+    QVERIFY2(!outcome->faulted, qPrintable(outcome->fault.faultDetail));
+    QCOMPARE(outcome->result.toInt(), 1);
+    QCOMPARE(m_server->callsTo(op).size(), 2);
 }
 
 QTEST_MAIN(TestRemotingChannel)
