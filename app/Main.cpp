@@ -185,8 +185,8 @@ Main::Main(QQuickItem* parent) : AbstractMainView(parent)
             [this](const QString& selector, const QString& name) {
                 if (selector == QLatin1String("backImage") || selector == QLatin1String("homeImage"))
                     emit iconsChanged();
-                if (m_fontStylesApplied && selector == kGlobal
-                    && (name == QLatin1String("fontFamily") || name == QLatin1String("fontWeight")))
+                if (m_fontStylesApplied && selector == kGlobal &&
+                    (name == QLatin1String("fontFamily") || name == QLatin1String("fontWeight")))
                     applyFontStyles();
             });
 }

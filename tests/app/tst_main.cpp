@@ -287,8 +287,10 @@ private slots:
         QTest::addColumn<int>("weight");
         const int normal = QFont::Normal;
         const int bold = QFont::Bold;
-        QTest::newRow("iPhone") << DeviceFactsScope::iphone("7.0", 640, 1136, 326) << "" << "Helvetica" << normal;
-        QTest::newRow("iPad") << DeviceFactsScope::ipad("7.0", 1536, 2048, 264) << "" << "Helvetica" << normal;
+        QTest::newRow("iPhone") << DeviceFactsScope::iphone("7.0", 640, 1136, 326) << ""
+                                << "Helvetica" << normal;
+        QTest::newRow("iPad") << DeviceFactsScope::ipad("7.0", 1536, 2048, 264) << ""
+                              << "Helvetica" << normal;
         QTest::newRow("iPhone, bold sheet") << DeviceFactsScope::iphone("7.0", 640, 1136, 326) << "bold"
                                             << "Helvetica" << normal; // the column sets "normal"
         QTest::newRow("Android 320 dpi") << DeviceFactsScope::android(720, 1280, 320) << "" << Main::kBrandFont
