@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <array>
 
@@ -181,9 +182,12 @@ Main::Main(QQuickItem* parent) : AbstractMainView(parent)
     runtime::device::Stage::instance().setResizeForSoftKeyboard(true);
     setFirstView(runtime::ui::ViewClass::of<views::Home>());
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
-            [this](const QString& selector) {
+            [this](const QString& selector, const QString& name) {
                 if (selector == QLatin1String("backImage") || selector == QLatin1String("homeImage"))
                     emit iconsChanged();
+                if (m_fontStylesApplied && selector == kGlobal &&
+                    (name == QLatin1String("fontFamily") || name == QLatin1String("fontWeight")))
+                    applyFontStyles();
             });
 }
 
@@ -262,6 +266,21 @@ bool Main::registerFonts()
     return id >= 0;
 }
 
+void Main::applyFontStyles()
+{
+    const auto& styles = runtime::ui::StyleRegistry::instance();
+    QFont font = QGuiApplication::font();
+    const QString family = styles.value(kGlobal, QStringLiteral("fontFamily")).toString();
+    if (!family.isEmpty())
+        font.setFamilies({family});
+    const QString weight = styles.value(kGlobal, QStringLiteral("fontWeight")).toString();
+    if (weight == QLatin1String("bold"))
+        font.setWeight(QFont::Bold);
+    else if (weight == QLatin1String("normal"))
+        font.setWeight(QFont::Normal);
+    QGuiApplication::setFont(font);
+}
+
 QUrl Main::backIcon() const
 {
     return iconUrl(QStringLiteral("backImage"));
@@ -281,6 +300,9 @@ void Main::preInit()
     if (ApplicationManager::isAndroid())
         m_imageFile = kAndroidPictureFolder;
     applyDeviceClass(cls);
+    // Before the skin and the first screen make their texts.
+    applyFontStyles();
+    m_fontStylesApplied = true;
 }
 
 void Main::layoutReady()

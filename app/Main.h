@@ -57,6 +57,10 @@ public:
     static const QStringList& backgroundClearedGroups();
     // Registers the brand typeface (assets/fonts/tesmorRg.ttf) under the name the styles use.
     static bool registerFonts();
+    // The application font (what every text shows unless its layout says otherwise) takes the application's
+    // styles "fontFamily" and "fontWeight" ("normal" or "bold"); its size stays. Runs at pre-initialisation and
+    // again whenever one of the two styles changes.
+    static void applyFontStyles();
 
     // The folder of saved pictures set at pre-initialisation ("QorPhoto/" on Android, else empty).
     QString imageFile() const { return m_imageFile; }
@@ -83,6 +87,7 @@ private:
     void keyboardVisibleChanged(bool visible);
 
     QString m_imageFile;
+    bool m_fontStylesApplied = false;
 };
 
 } // namespace qor

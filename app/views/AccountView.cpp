@@ -269,7 +269,8 @@ void AccountView::addCustomerResult(const QVariant& result)
     if (isRemoved())
         return;
     ApplicationManager::hideBusyIndicator();
-    if (!runtime::amf::objectOf(result)) {
+    // Only a customer record means the account was made; null, or anything else, counts as a taken address.
+    if (!runtime::amf::recordOf<CustomerDataBean>(result)) {
         showMessage(EmailTakenMessage);
         return;
     }

@@ -6,6 +6,8 @@
 #include "framework/utils/EmbeddedPicture.h"
 #include "framework/views/ApplicationManager.h"
 
+#include <utility>
+
 namespace qor::views {
 
 namespace {
@@ -92,6 +94,14 @@ void Home::viewActivateHandler()
 {
     AbstractView::viewActivateHandler();
     model::DataModel::instance().initializeDataList();
+}
+
+void Home::onActivated()
+{
+    AbstractView::onActivated();
+    // The first activation has asked already (viewActivateHandler runs just before).
+    if (std::exchange(m_activatedBefore, true) && !model::DataModel::instance().dataList())
+        model::DataModel::instance().initializeDataList();
 }
 
 void Home::button1_clickHandler(const ViewClass& viewClass)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The first screen: the firm's banner and nine module buttons. It lives for the whole run. Its first activation
-// starts the catalogue load (DataModel::initializeDataList); returning to it later loads nothing.
+// starts the catalogue load (DataModel::initializeDataList); while no catalogue is held (the first download
+// failed or was declined), every later activation starts it again; once one is held, returning loads nothing.
 //
 //   setFirstView(ViewClass::of<qor::views::Home>());
 //
@@ -44,6 +45,7 @@ protected:
     QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/Home.ui.qml")); }
     void layoutReady() override;
     void viewActivateHandler() override;
+    void onActivated() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
 
@@ -51,6 +53,8 @@ private:
     Q_DISABLE_COPY(Home)
     void addButtons(QQuickItem* tiles);
     void updateBanner();
+
+    bool m_activatedBefore = false;
 };
 
 } // namespace qor::views

@@ -37,12 +37,24 @@ void AbstractView::pushView(const runtime::ui::ViewClass& viewClass, const QVari
                  qPrintable(viewClass.name()));
         return;
     }
+    if (navigator() && (!isOnTop() || isPushRequested())) {
+        qWarning("%s is covered or about to be: push of %s ignored", qPrintable(viewClassName()),
+                 qPrintable(viewClass.name()));
+        return;
+    }
+    if (navigator() && !viewClass.isNull())
+        markPushRequested();
     ApplicationManager::pushView(viewClass, data, context, transition, m_showIndactorOnPush);
+}
+
+bool AbstractView::isOnTop() const
+{
+    return !isRemoved() && (isActive() || isEntering());
 }
 
 void AbstractView::popView(const runtime::ui::ViewTransition& transition)
 {
-    if (isRemoved() || !isActive()) {
+    if (!isOnTop()) {
         qWarning("%s is not the active screen: pop ignored", qPrintable(viewClassName()));
         return;
     }
@@ -51,7 +63,7 @@ void AbstractView::popView(const runtime::ui::ViewTransition& transition)
 
 void AbstractView::popToFirstView()
 {
-    if (isRemoved() || !isActive()) {
+    if (!isOnTop()) {
         qWarning("%s is not the active screen: return to the first screen ignored", qPrintable(viewClassName()));
         return;
     }

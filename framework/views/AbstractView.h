@@ -19,7 +19,10 @@
 //   pushView(ViewClass::of<Settings>(), data);     // from another screen
 //
 // The layout's item named "mainGroup" (if any) is the screen's content group. A screen that has left the stack
-// (or is covered) ignores popView and popToFirstView, so a late answer never pops somebody else's screen.
+// (or is covered) ignores popView, popToFirstView and pushView, so a late answer never pops somebody else's
+// screen. Once a screen has asked for a push it ignores further pushes until it is shown again (a double tap
+// opens one screen). Push and pop asked for from the creation, stage-entry or first-activation hook run right
+// after the navigator has brought the screen up, in the order asked.
 
 #include "runtime/collections/ObservableList.h"
 #include "runtime/ui/View.h"
@@ -50,6 +53,8 @@ public:
                           const QVariant& context = {}, const runtime::ui::ViewTransition& transition = {});
     virtual void popView(const runtime::ui::ViewTransition& transition = {});
     virtual void popToFirstView();
+    // Active, or being brought up by the navigator (its entry hooks are running): it may push and pop.
+    bool isOnTop() const;
 
     bool showIndactorOnPush() const { return m_showIndactorOnPush; }
     void setShowIndactorOnPush(bool show) { m_showIndactorOnPush = show; }

@@ -65,6 +65,11 @@ public:
 
     ViewNavigator* navigator() const;
     bool isActive() const { return m_active; }
+    // True while the navigator brings the screen to the top: from its creation or stage-entry hook until it is
+    // active. A push or pop it asks for meanwhile runs once the navigator has finished.
+    bool isEntering() const { return m_entering; }
+    // True from a push this screen asked for (markPushRequested) until it enters the stage again.
+    bool isPushRequested() const { return m_pushRequested; }
     // True once the screen has left the stack; it is about to be deleted.
     bool isRemoved() const { return m_removed; }
     bool isCreationComplete() const { return m_created; }
@@ -93,6 +98,7 @@ protected:
     virtual void onBackKey() {}
     // The device turned; the default takes the new state.
     virtual void onOrientationChanged(const QString& oldState, const QString& newState);
+    void markPushRequested() { m_pushRequested = true; }
 
 private:
     friend class ViewNavigator;
@@ -111,6 +117,8 @@ private:
     DestructionPolicy m_policy = DestructionPolicy::Never;
     QPointer<ViewNavigator> m_navigator;
     bool m_active = false;
+    bool m_entering = false;
+    bool m_pushRequested = false;
     bool m_removed = false;
     bool m_created = false;
     bool m_firstActivationDone = false;

@@ -217,6 +217,7 @@ View* ViewNavigator::instantiate(Entry& entry)
     connect(view, &View::titleChanged, this, &ViewNavigator::updateActionBar);
     view->ensureLayout();
     view->m_created = true;
+    view->m_entering = true;
     view->onCreationComplete();
     return view;
 }
@@ -226,6 +227,8 @@ void ViewNavigator::enter(Entry& entry)
     View* view = entry.view ? entry.view.data() : instantiate(entry);
     if (!view)
         return;
+    view->m_entering = true;
+    view->m_pushRequested = false;
     view->setVisible(true);
     view->setEnabled(true);
     updateActionBar();
@@ -237,6 +240,7 @@ void ViewNavigator::enter(Entry& entry)
         view->m_firstActivationDone = true;
         view->onFirstActivation();
     }
+    view->m_entering = false;
     view->m_active = true;
     view->onActivated();
     emit view->activeChanged();

@@ -5,6 +5,7 @@
 #include "framework/components/BusyIndicatorSkin.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/utils/CacheManager.h"
+#include "framework/views/ApplicationManager.h"
 #include "runtime/device/AppLifecycle.h"
 #include "runtime/ui/ActionBar.h"
 #include "runtime/ui/PictureItem.h"
@@ -16,8 +17,11 @@
 #include "tests/support/TempFolders.h"
 
 #include <QFontInfo>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using qor::Main;
 using qor::testsupport::DeviceFactsScope;
@@ -95,7 +99,8 @@ private:
     std::unique_ptr<qor::testsupport::SampleServerFixture> server;
     std::unique_ptr<qor::testsupport::TempFolders> folders;
 
-    void startMain(QSize size = {480, 800})
+    // `beforeStart` runs once Main has set its style sheet, before pre-initialisation.
+    void startMain(QSize size = {480, 800}, const std::function<void()>& beforeStart = {})
     {
         if (!server) {
             server = std::make_unique<qor::testsupport::SampleServerFixture>();
@@ -104,6 +109,8 @@ private:
         folders = std::make_unique<qor::testsupport::TempFolders>();
         qor::model::DataModel::resetForTesting();
         h = std::make_unique<ScreenHarness>(size, new Main);
+        if (beforeStart)
+            beforeStart();
         h->start();
         QTRY_VERIFY(!h->skin()->isBusyIndicatorVisible()); // the first download is over
     }
@@ -270,6 +277,50 @@ private slots:
         QCOMPARE(style(QStringLiteral("global"), QStringLiteral("fontFamily")), QVariant()); // cleaned
         Main::applyStyleSheet();
         QCOMPARE(style(QStringLiteral("global"), QStringLiteral("fontFamily")).toString(), Main::kBrandFont);
+    }
+
+    void fontStylesReachTheTexts_data()
+    {
+        QTest::addColumn<DeviceFacts>("facts");
+        QTest::addColumn<QString>("sheetWeight"); // empty: the style sheet's own
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("weight");
+        const int normal = QFont::Normal;
+        const int bold = QFont::Bold;
+        QTest::newRow("iPhone") << DeviceFactsScope::iphone("7.0", 640, 1136, 326) << ""
+                                << "Helvetica" << normal;
+        QTest::newRow("iPad") << DeviceFactsScope::ipad("7.0", 1536, 2048, 264) << ""
+                              << "Helvetica" << normal;
+        QTest::newRow("iPhone, bold sheet") << DeviceFactsScope::iphone("7.0", 640, 1136, 326) << "bold"
+                                            << "Helvetica" << normal; // the column sets "normal"
+        QTest::newRow("Android 320 dpi") << DeviceFactsScope::android(720, 1280, 320) << "" << Main::kBrandFont
+                                         << normal;
+        QTest::newRow("Android 320 dpi, bold sheet")
+            << DeviceFactsScope::android(720, 1280, 320) << "bold" << Main::kBrandFont << bold;
+    }
+    void fontStylesReachTheTexts()
+    {
+        QFETCH(DeviceFacts, facts);
+        QFETCH(QString, sheetWeight);
+        QFETCH(QString, family);
+        QFETCH(int, weight);
+        DeviceFactsScope scope(facts);
+        startMain({480, 800}, [&sheetWeight] {
+            if (!sheetWeight.isEmpty())
+                Main::setStyleManager(QStringLiteral("global"), QStringLiteral("fontWeight"), sheetWeight);
+        });
+        const auto labelFont = [this](const QString& message) {
+            velmora::views::ApplicationManager::ShowPopUp(nullptr, {}, message, false);
+            QQuickItem* label = h->find(QStringLiteral("popUpLabel"));
+            return label ? label->property("font").value<QFont>() : QFont(QStringLiteral("none"));
+        };
+        const QFont font = labelFont(QStringLiteral("Shown in the app's face"));
+        QCOMPARE(font.family(), family);
+        QCOMPARE(int(font.weight()), weight);
+
+        // A later change reaches the texts made after it.
+        Main::setStyleManager(QStringLiteral("global"), QStringLiteral("fontWeight"), QStringLiteral("bold"));
+        QCOMPARE(int(labelFont(QStringLiteral("Bold now")).weight()), int(QFont::Bold));
     }
 
     void splashPicksItsPictureByShape()

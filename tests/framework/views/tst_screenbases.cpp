@@ -122,6 +122,49 @@ protected:
     QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/tests/framework/views/GroupScreen.ui.qml")); }
 };
 
+// A screen that asks for navigation from one of its entry hooks. Its data is {hook, operation}: the hook is
+// "created", "stage" or "first"; the operation "popView", "popToFirstView" or "push twice" (NextScreen).
+class HookScreen : public AbstractView {
+    Q_OBJECT
+public:
+    explicit HookScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+
+protected:
+    void creationCompleteHandler() override { hook(QStringLiteral("created")); }
+    void addedToStage() override
+    {
+        AbstractView::addedToStage();
+        hook(QStringLiteral("stage"));
+    }
+    void viewActivateHandler() override
+    {
+        AbstractView::viewActivateHandler();
+        hook(QStringLiteral("first"));
+    }
+    void onActivated() override { g_log << QStringLiteral("Hook:active"); }
+    void onRemoved() override { g_log << QStringLiteral("Hook:removed"); }
+
+private:
+    void hook(const QString& name)
+    {
+        const QStringList asked = viewData().toStringList();
+        g_log << QStringLiteral("Hook:") + name;
+        if (asked.value(0) != name || m_asked)
+            return;
+        m_asked = true;
+        const QString operation = asked.value(1);
+        if (operation == QLatin1String("popView")) {
+            popView();
+        } else if (operation == QLatin1String("popToFirstView")) {
+            popToFirstView();
+        } else if (operation == QLatin1String("push twice")) {
+            pushView(ViewClass::of<NextScreen>());
+            pushView(ViewClass::of<NextScreen>());
+        }
+    }
+    bool m_asked = false;
+};
+
 class ScreenBasesTest : public QObject {
     Q_OBJECT
 private:
@@ -399,6 +442,74 @@ private slots:
             names << nameOf(item);
         QCOMPARE(names, shown);
         QCOMPARE(list->filterId(), AbstractView::kSearchFilterId);
+    }
+
+    void popFromAnEntryHookRunsAfterIt_data()
+    {
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("stack");
+        for (const char* hook : {"created", "stage", "first"}) {
+            QTest::addRow("%s, popView", hook) << hook << "popView" << QStringList{"Start", "KeptScreen"};
+            QTest::addRow("%s, popToFirstView", hook) << hook << "popToFirstView" << QStringList{"Start"};
+        }
+    }
+    void popFromAnEntryHookRunsAfterIt()
+    {
+        QFETCH(QString, hook);
+        QFETCH(QString, operation);
+        QFETCH(QStringList, stack);
+        start();
+        h->push<KeptScreen>();
+        g_log.clear();
+        ApplicationManager::pushView(ViewClass::of<HookScreen>(), QStringList{hook, operation});
+        QCOMPARE(h->navigator()->stackNames(), (QStringList{"Start", "KeptScreen", "HookScreen"}));
+        QTRY_COMPARE(h->navigator()->stackNames(), stack);
+        // The screen was brought up completely before it went.
+        const QStringList hooks = g_log.filter(QStringLiteral("Hook:"));
+        QCOMPARE(hooks, (QStringList{"Hook:created", "Hook:stage", "Hook:first", "Hook:active", "Hook:removed"}));
+    }
+
+    void pushesFromOneScreenOpenOneScreen_data()
+    {
+        QTest::addColumn<bool>("fromHook");
+        QTest::newRow("a double tap on an active screen") << false;
+        QTest::newRow("two pushes from the first activation") << true;
+    }
+    void pushesFromOneScreenOpenOneScreen()
+    {
+        QFETCH(bool, fromHook);
+        start();
+        QPointer<AbstractView> screen;
+        if (fromHook) {
+            ApplicationManager::pushView(ViewClass::of<HookScreen>(),
+                                         QStringList{QStringLiteral("first"), QStringLiteral("push twice")});
+            screen = qobject_cast<AbstractView*>(h->navigator()->viewAt(1));
+        } else {
+            screen = h->push<KeptScreen>();
+            screen->pushView(ViewClass::of<NextScreen>()); // both taps within one turn of the event loop
+            screen->pushView(ViewClass::of<NextScreen>());
+        }
+        QVERIFY(screen);
+        QTRY_COMPARE(h->navigator()->length(), 3);
+        QCoreApplication::processEvents(); // a second push would have run by now
+        QCOMPARE(h->navigator()->stackNames().mid(2), QStringList{"NextScreen"});
+
+        // Shown again, it pushes again.
+        ApplicationManager::popView();
+        QCOMPARE(h->activeView(), screen.data());
+        screen->pushView(ViewClass::of<ChildScreen>());
+        QCOMPARE(h->navigator()->stackNames().mid(2), QStringList{"ChildScreen"});
+    }
+
+    void coveredScreenIgnoresItsLatePush()
+    {
+        start();
+        auto* first = h->push<KeptScreen>();
+        h->push<NextScreen>();
+        first->pushView(ViewClass::of<ChildScreen>()); // a late answer of the covered screen
+        QCoreApplication::processEvents();
+        QCOMPARE(h->navigator()->stackNames(), (QStringList{"Start", "KeptScreen", "NextScreen"}));
     }
 
     void lateAnswersNeverPopSomebodyElsesScreen()

@@ -132,7 +132,8 @@ private:
     QSharedPointer<AllDataBean> storeCatalogue(int version);
     // Stores the server's details of a model type with the given version.
     ModelTypePtr storeModelType(int id, int version);
-    int modelTypeOfCategory(bool comparedCategory);
+    // The first model type of the category; of a category without comparison (not 2 or 3) for 0.
+    int modelTypeOfCategory(int category);
     // Waits until every reply in flight has been answered and handled.
     void waitForIdle();
     bool busyShown() const { return m_harness->skin()->isBusyIndicatorVisible(); }
@@ -206,13 +207,12 @@ ModelTypePtr TestDataModel::storeModelType(int id, int version)
     return copy;
 }
 
-int TestDataModel::modelTypeOfCategory(bool comparedCategory)
+int TestDataModel::modelTypeOfCategory(int category)
 {
     auto& catalogue = m_server->store().catalogue();
     for (int id : catalogue.modelTypeIds()) {
-        const auto details = catalogue.modelTypeDetails(id);
-        const int category = int(details->categoryId());
-        if ((category == 2 || category == 3) == comparedCategory)
+        const int own = int(catalogue.modelTypeDetails(id)->categoryId());
+        if (category ? own == category : own != 2 && own != 3)
             return id;
     }
     return 0;
@@ -534,17 +534,21 @@ void TestDataModel::newsCallbackBoundToItsScreen()
 
 void TestDataModel::modelTypeFirstDownload_data()
 {
-    QTest::addColumn<bool>("comparedCategory");
-    QTest::newRow("category without comparison") << false;
-    QTest::newRow("category 2 or 3") << true;
+    QTest::addColumn<int>("wanted"); // 0: a category without comparison
+    QTest::newRow("category without comparison") << 0;
+    QTest::newRow("category 2") << 2;
+    QTest::newRow("category 3") << 3;
 }
 
 void TestDataModel::modelTypeFirstDownload()
 {
-    QFETCH(bool, comparedCategory);
-    const int id = modelTypeOfCategory(comparedCategory);
+    QFETCH(int, wanted);
+    const bool comparedCategory = wanted != 0;
+    const int id = modelTypeOfCategory(wanted);
     QVERIFY(id);
     const int category = int(m_server->store().catalogue().modelTypeDetails(id)->categoryId());
+    if (comparedCategory)
+        QCOMPARE(category, wanted);
     putPicture(DataModel::ProductListFolder);
     auto* screen = m_harness->push<ModelTypeScreen>();
     QVERIFY(screen);
@@ -591,7 +595,7 @@ void TestDataModel::modelTypeFirstDownload()
 
 void TestDataModel::modelTypeDeclinedFirstDownloadPopsScreen()
 {
-    const int id = modelTypeOfCategory(false);
+    const int id = modelTypeOfCategory(0);
     auto* screen = m_harness->push<ModelTypeScreen>();
     QCOMPARE(m_harness->navigator()->length(), 2);
     Received received;
@@ -607,7 +611,7 @@ void TestDataModel::modelTypeDeclinedFirstDownloadPopsScreen()
 
 void TestDataModel::modelTypeStoredEqualVersion()
 {
-    const int id = modelTypeOfCategory(false);
+    const int id = modelTypeOfCategory(0);
     const int version = m_server->store().catalogue().modelTypeVersion(id);
     QVERIFY(storeModelType(id, version));
     auto* screen = m_harness->push<ModelTypeScreen>();
@@ -635,7 +639,7 @@ void TestDataModel::modelTypeStoredNewerVersion_data()
 void TestDataModel::modelTypeStoredNewerVersion()
 {
     QFETCH(bool, accept);
-    const int id = modelTypeOfCategory(true);
+    const int id = modelTypeOfCategory(2);
     auto& catalogue = m_server->store().catalogue();
     const int category = int(catalogue.modelTypeDetails(id)->categoryId());
     catalogue.setModelTypeVersion(id, 4);
@@ -673,7 +677,7 @@ void TestDataModel::modelTypeStoredNewerVersion()
 
 void TestDataModel::modelTypeWrittenUnderRequestedId()
 {
-    const int id = modelTypeOfCategory(false);
+    const int id = modelTypeOfCategory(0);
     auto answer = QSharedPointer<ModelTypeBean>::create();
     answer->setId(424242);
     answer->setName(QStringLiteral("Answered under another id"));
@@ -729,7 +733,7 @@ void TestDataModel::modelTypeVersionComparedWithItsOwnCopy()
 
 void TestDataModel::modelTypeFileOfAnotherKindCountsAsMissing()
 {
-    const int id = modelTypeOfCategory(false);
+    const int id = modelTypeOfCategory(0);
     writeFile(DataModel::ModelTypeFilePrefix + QString::number(id),
               runtime::amf::wrap(ObjectPtr(QSharedPointer<CustomerDataBean>::create())));
     auto* screen = m_harness->push<ModelTypeScreen>();
@@ -758,6 +762,8 @@ void TestDataModel::logInFindsCustomer()
     previous->setEmail(QStringLiteral("before@qor.example"));
     writeFile(DataModel::CustomerFile, runtime::amf::wrap(ObjectPtr(previous)));
 
+    // The data model prepares the login channel when it is first used.
+    auto& model = DataModel::instance();
     auto& services = ServicesModel::instance();
     QVariant loginAnswer;
     services.login(m_server->demoEmail(), m_server->demoPassword(),
@@ -767,7 +773,6 @@ void TestDataModel::logInFindsCustomer()
     const QString name = runtime::amf::field(loginAnswer, QStringLiteral("name")).toString();
     QCOMPARE(name, m_server->demoEmail());
 
-    auto& model = DataModel::instance();
     QList<CustomerPtr> received;
     model.logIn(
         name, this, [&received](const CustomerPtr& c) { received.append(c); }, remember);
@@ -786,6 +791,7 @@ void TestDataModel::logInFindsCustomer()
 
 void TestDataModel::logInWithoutCustomerLogsChannelOut()
 {
+    auto& model = DataModel::instance(); // prepares the login channel
     auto& services = ServicesModel::instance();
     bool loggedIn = false;
     services.login(m_server->demoEmail(), m_server->demoPassword(),
@@ -793,7 +799,6 @@ void TestDataModel::logInWithoutCustomerLogsChannelOut()
     QTRY_VERIFY(loggedIn);
     QVERIFY(services.isAuthenticated());
 
-    auto& model = DataModel::instance();
     QList<CustomerPtr> received;
     model.logIn(
         QStringLiteral("nobody@qor.example"), this, [&received](const CustomerPtr& c) { received.append(c); }, true);
@@ -825,6 +830,7 @@ void TestDataModel::logInFaultLogsChannelOut()
         m_network = std::make_unique<runtime::device::NetworkInterfaces::Override>(
             std::make_shared<runtime::device::FakeNetworkInterfaceProvider>());
     }
+    auto& model = DataModel::instance(); // prepares the login channel
     auto& services = ServicesModel::instance();
     bool loggedIn = false;
     services.login(m_server->demoEmail(), m_server->demoPassword(),
@@ -833,7 +839,6 @@ void TestDataModel::logInFaultLogsChannelOut()
 
     m_server->scriptFault(QStringLiteral("getCustomerOnlineApp"), QStringLiteral("Server.Processing"),
                           QStringLiteral("Lookup failed"));
-    auto& model = DataModel::instance();
     QList<CustomerPtr> received;
     model.logIn(m_server->demoEmail(), this, [&received](const CustomerPtr& c) { received.append(c); });
     auto popups = m_harness->popups();

@@ -3,6 +3,7 @@
 // typing into the fields and clicking the buttons of an offscreen window.
 
 #include "app/beans/CustomerDataBean.h"
+#include "app/beans/CustomerVehiclesBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
 #include "framework/components/MyScroller.h"
@@ -104,6 +105,7 @@ private slots:
     void phoneLength_data();
     void phoneLength();
     void registrationReturnsToFirstScreen();
+    void registrationWithTakenEmailKeepsTheForm_data();
     void registrationWithTakenEmailKeepsTheForm();
     void enterMovesThroughTheRegistrationForm();
     void appearance_data();
@@ -571,8 +573,23 @@ void AccountViewTest::registrationReturnsToFirstScreen()
     QCOMPARE(listener.calls, 0);
 }
 
+void AccountViewTest::registrationWithTakenEmailKeepsTheForm_data()
+{
+    QTest::addColumn<QVariant>("answer"); // invalid: the server's own answer for a taken address (null)
+    QTest::newRow("taken address") << QVariant();
+    auto vehicle = QSharedPointer<qor::beans::CustomerVehiclesBean>::create();
+    QTest::newRow("a record of another class") << runtime::amf::wrap(runtime::amf::ObjectPtr(vehicle));
+    auto unknown = QSharedPointer<runtime::amf::GenericObject>::create(QStringLiteral("com.qor.beans.Unknown"));
+    unknown->set(QStringLiteral("email"), QStringLiteral("someone@qor.example"));
+    QTest::newRow("an object of an unknown class") << runtime::amf::wrap(runtime::amf::ObjectPtr(unknown));
+    QTest::newRow("a text") << QVariant(QStringLiteral("saved"));
+}
+
 void AccountViewTest::registrationWithTakenEmailKeepsTheForm()
 {
+    QFETCH(QVariant, answer);
+    if (answer.isValid())
+        m_server->scriptResult(QStringLiteral("addCustomer"), answer);
     QVERIFY(openAccount());
     QVERIFY(type(QStringLiteral("givenName"), QStringLiteral("Demo")));
     QVERIFY(type(QStringLiteral("createEmail"), m_server->demoEmail()));
@@ -586,6 +603,7 @@ void AccountViewTest::registrationWithTakenEmailKeepsTheForm()
     QCOMPARE(m_h->activeView(), m_account.data());
     QCOMPARE(m_account->inputText(QStringLiteral("givenName")), QStringLiteral("Demo"));
     QCOMPARE(m_account->inputText(QStringLiteral("createEmail")), m_server->demoEmail());
+    QCOMPARE(m_server->callCount(QStringLiteral("addCustomer")), 1);
 }
 
 void AccountViewTest::enterMovesThroughTheRegistrationForm()

@@ -9,6 +9,7 @@
 #include "framework/model/ServicesModel.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/views/AbstractMainView.h"
+#include "runtime/device/NetworkInterfaces.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "runtime/ui/ViewNavigator.h"
 #include "tests/support/DeviceFactsScope.h"
@@ -65,6 +66,7 @@ private slots:
     void buttonsAndTheirGate_data();
     void buttonsAndTheirGate();
     void catalogueLoadsOnceAtFirstActivation();
+    void declinedFirstDownloadIsAskedAgainOnReturn();
     void bannerPushesInformation();
     void bannerByTabletTestAndScreenWidth_data();
     void bannerByTabletTestAndScreenWidth();
@@ -87,6 +89,7 @@ void TestHome::initTestCase()
 
 void TestHome::init()
 {
+    m_server->clearScripts();
     m_server->clearCalls();
     m_folders = std::make_unique<TempFolders>();
     DataModel::resetForTesting();
@@ -178,6 +181,43 @@ void TestHome::catalogueLoadsOnceAtFirstActivation()
     QCOMPARE(m_server->callCount(QStringLiteral("getAllData")), 1);
     QCOMPARE(m_server->callCount(QStringLiteral("getLatestVersion")), 0);
     QCOMPARE(m_harness->popups().count(), 0);
+}
+
+void TestHome::declinedFirstDownloadIsAskedAgainOnReturn()
+{
+    // No network interface: the fault offers a retry, which the customer declines.
+    runtime::device::NetworkInterfaces::Override offline(
+        std::make_shared<runtime::device::FakeNetworkInterfaceProvider>());
+    m_server->scriptFault(QStringLiteral("getAllData"), QStringLiteral("Server.Processing"),
+                          QStringLiteral("Not reachable"));
+    m_harness = std::make_unique<ScreenHarness>(QSize(480, 800), new qor::Main);
+    m_harness->start();
+    auto* home = m_harness->activeAs<Home>();
+    QVERIFY(home);
+    auto popups = m_harness->popups();
+    QVERIFY(popups.waitForPopup());
+    QCOMPARE(popups.message(), velmora::model::ServicesModel::RetryMessage);
+    QVERIFY(popups.pressCancel());
+    QTRY_COMPARE(velmora::model::ServicesModel::instance().channel().pendingReplies(), 0);
+    QCOMPARE(m_server->callCount(QStringLiteral("getAllData")), 1);
+    QVERIFY(!DataModel::instance().dataList());
+
+    // The server is back; the customer opens a module and comes back home.
+    QVERIFY(m_harness->click(QStringLiteral("dealers")));
+    m_harness->pressBackKey();
+    QCOMPARE(m_harness->activeView(), home);
+    QTRY_COMPARE(m_server->callCount(QStringLiteral("getAllData")), 2);
+    QTRY_VERIFY(DataModel::instance().categories());
+    QTRY_VERIFY(!m_harness->skin()->isBusyIndicatorVisible());
+    QCOMPARE(m_server->callCount(QStringLiteral("getLatestVersion")), 0);
+
+    // Held now: coming back again loads nothing.
+    QVERIFY(m_harness->click(QStringLiteral("news")));
+    m_harness->pressBackKey();
+    QTRY_COMPARE(velmora::model::ServicesModel::instance().channel().pendingReplies(), 0);
+    QCOMPARE(m_server->callCount(QStringLiteral("getAllData")), 2);
+    QCOMPARE(m_server->callCount(QStringLiteral("getLatestVersion")), 0);
+    QCOMPARE(popups.count(), 0);
 }
 
 void TestHome::bannerPushesInformation()
