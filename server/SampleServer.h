@@ -8,7 +8,8 @@
 //   quint16 port = server.listen(0);                       // 0 picks a free port; 0 back means it failed
 //   app.setEndpoint(server.endpoint());
 //   server.script("getAllNews", Script::fault("Server.Processing", "No news"));   // test control
-//   server.calls();                                        // every call received, decoded
+//   server.setCallLog(true);                               // tests only: keep the calls received
+//   server.calls();                                        // the last calls received, decoded
 //
 // It runs on the thread that made it and answers on that thread's event loop.
 
@@ -45,6 +46,11 @@ public:
     // Test control: the next answer (Once) or every answer (Always) for an operation or a command key.
     void script(const QString& key, const Script& script, Times times = Times::Once);
     void clearScripts() { m_broker.clearScripts(); }
+    // The log of calls received: off by default; when on, the last `capacity` calls.
+    void setCallLog(bool enabled, int capacity = MessageBroker::kDefaultCallLogCapacity)
+    {
+        m_broker.setCallLog(enabled, capacity);
+    }
     const QList<ReceivedCall>& calls() const { return m_broker.calls(); }
     QList<ReceivedCall> callsTo(const QString& operation) const;
     void clearCalls() { m_broker.clearCalls(); }

@@ -61,6 +61,28 @@ HttpAnswer http(QNetworkAccessManager& network, const QString& url, const QByteA
     return answer;
 }
 
+// A ping command as the channel sends it first, in a packet.
+QByteArray pingPacket()
+{
+    amf::ObjectPtr ping(new runtime::remoting::CommandMessage);
+    auto* command = static_cast<runtime::remoting::CommandMessage*>(ping.data());
+    command->setOperation(runtime::remoting::ClientPing);
+    command->setMessageId(runtime::remoting::newMessageId());
+    command->setHeader(QStringLiteral("DSId"), QStringLiteral("nil"));
+    amf::Packet packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/1"), QVariantList{amf::wrap(ping)}});
+    return amf::encodePacket(packet);
+}
+
+bool setsCookie(const qor::server::HttpAnswer& answer)
+{
+    for (const auto& header : answer.headers) {
+        if (header.first.compare("Set-Cookie", Qt::CaseInsensitive) == 0 && !header.second.contains("Max-Age=0"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestSampleServer : public QObject {
@@ -84,8 +106,12 @@ private slots:
     void acknowledgementFormFollowsTheSetting_data();
     void acknowledgementFormFollowsTheSetting();
     void executableAnswersCatalogueDownload();
+    void callLogIsOffUnlessAskedAndKeepsTheLastCalls();
+    void pingWithoutCookieOpensNoSession();
+    void sessionsEndWhenIdle();
 
 private:
+    bool loginDemo();
     Answer call(const QString& destination, const QString& operation, const QVariantList& arguments = {});
     // The call at another server's endpoint.
     Answer callAt(const QString& endpoint, const QString& destination, const QString& operation,
@@ -516,6 +542,85 @@ void TestSampleServer::executableAnswersCatalogueDownload()
     process.terminate();
     QVERIFY(process.waitForFinished(5000));
 #endif
+}
+
+bool TestSampleServer::loginDemo()
+{
+    bool done = false;
+    bool accepted = false;
+    const qor::server::SampleServerOptions demo;
+    m_channel->login(
+        m_server->endpoint(), QStringLiteral("userManagementService"), demo.demoEmail, demo.demoPassword, nullptr,
+        [&](const QVariant& result) {
+            done = true;
+            accepted = !amf::field(result, QStringLiteral("name")).toString().isEmpty();
+        },
+        [&](const Fault&) { done = true; });
+    return QTest::qWaitFor([&] { return done; }, 20000) && accepted;
+}
+
+void TestSampleServer::callLogIsOffUnlessAskedAndKeepsTheLastCalls()
+{
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(qor(QStringLiteral("getLatestVersion"), {i}).result.toInt(), 1);
+    QCOMPARE(m_server->calls().size(), 0); // a server left running keeps nothing of what it answered
+
+    m_server->setCallLog(true, 2);
+    for (int i = 0; i < 5; ++i)
+        qor(QStringLiteral("getLatestVersion"), {i});
+    QCOMPARE(m_server->calls().size(), 2);
+    QCOMPARE(m_server->calls().at(0).arguments, QVariantList{3});
+    QCOMPARE(m_server->calls().at(1).arguments, QVariantList{4});
+
+    m_server->setCallLog(false);
+    qor(QStringLiteral("getLatestVersion"), {9});
+    QCOMPARE(m_server->calls().size(), 0);
+}
+
+void TestSampleServer::pingWithoutCookieOpensNoSession()
+{
+    auto& broker = m_server->broker();
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = broker.handle(pingPacket(), QString());
+        QCOMPARE(answer.status, 200);
+        QVERIFY(!setsCookie(answer));
+    }
+    QCOMPARE(broker.sessionCount(), 0);
+    // An unknown cookie opens none either.
+    QVERIFY(!setsCookie(broker.handle(pingPacket(), QStringLiteral("FORGED"))));
+    QCOMPARE(broker.sessionCount(), 0);
+}
+
+void TestSampleServer::sessionsEndWhenIdle()
+{
+    const auto now = std::make_shared<qint64>(1000);
+    auto& broker = m_server->broker();
+    broker.setClock([now] { return *now; });
+    broker.setSessionTimeout(60000);
+    m_server->setCallLog(true);
+    const QString demo = qor::server::SampleServerOptions{}.demoEmail;
+
+    QVERIFY(loginDemo());
+    QCOMPARE(broker.sessionCount(), 1);
+    // Each request keeps the session open for another timeout.
+    for (int i = 0; i < 3; ++i) {
+        *now += 59000;
+        qor(QStringLiteral("getLatestVersion"), {0});
+        QCOMPARE(m_server->calls().last().user, demo);
+    }
+    *now += 60000;
+    qor(QStringLiteral("getLatestVersion"), {0});
+    QCOMPARE(m_server->calls().last().user, QString());
+    QCOMPARE(broker.sessionCount(), 0);
+
+    // Sessions nobody uses again are dropped as well, not only the one that comes back.
+    QVERIFY(loginDemo());
+    m_channel = std::make_unique<Channel>(); // a new client: the old cookie is never sent again
+    QVERIFY(loginDemo());
+    QCOMPARE(broker.sessionCount(), 2);
+    *now += 120001;
+    qor(QStringLiteral("getLatestVersion"), {0});
+    QCOMPARE(broker.sessionCount(), 0);
 }
 
 QTEST_MAIN(TestSampleServer)
