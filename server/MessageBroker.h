@@ -10,6 +10,7 @@
 //   HttpAnswer answer = broker.handle(requestBytes, cookieValue);
 
 #include "runtime/amf/ClassRegistry.h"
+#include "server/HttpListener.h"
 #include "server/TestControl.h"
 
 #include <QByteArray>
@@ -47,15 +48,6 @@ struct ServiceAnswer {
 using ServiceHandler = std::function<ServiceAnswer(const ServiceCall& call)>;
 // Checks a login; answers the login's result (an object with `name` when the credentials are right).
 using Authenticator = std::function<QVariant(const QString& user, const QString& password, bool* accepted)>;
-
-struct HttpAnswer {
-    int status = 200;
-    QByteArray contentType = "application/x-amf";
-    QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> headers; // Set-Cookie and the like
-    bool drop = false;
-    int delayMs = 0;
-};
 
 class MessageBroker {
 public:

@@ -13,17 +13,14 @@
 //
 // It runs on the thread that made it and answers on that thread's event loop.
 
+#include "server/HttpListener.h"
 #include "server/MessageBroker.h"
 #include "server/SampleStore.h"
 #include "server/TestControl.h"
 
-#include <QHttpServer>
 #include <QObject>
 
 #include <memory>
-
-class QHttpServerRequest;
-class QHttpServerResponder;
 
 namespace qor::server {
 
@@ -58,15 +55,15 @@ public:
     int brokerRequests() const { return m_brokerRequests; } // HTTP requests on the broker path
 
 private:
-    void handleBroker(const QHttpServerRequest& request, QHttpServerResponder&& responder);
-    void respond(QHttpServerResponder&& responder, const HttpAnswer& answer);
+    HttpAnswer route(const HttpRequest& request);
+    HttpAnswer offerPage(const HttpRequest& request) const;
 
     Q_DISABLE_COPY(SampleServer)
-    QHttpServer m_http;
     std::unique_ptr<SampleStore> m_store;
     MessageBroker m_broker;
     quint16 m_port = 0;
     int m_brokerRequests = 0;
+    HttpListener m_http; // last: its connections go before what they call
 };
 
 } // namespace qor::server

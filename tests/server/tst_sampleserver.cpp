@@ -19,6 +19,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace runtime;
@@ -83,6 +84,60 @@ bool setsCookie(const qor::server::HttpAnswer& answer)
     return false;
 }
 
+// One HTTP answer read off a raw connection: the head's lines and the body of Content-Length bytes.
+struct RawAnswer {
+    QByteArray statusLine;
+    QList<QByteArray> headers;
+    QByteArray body;
+    bool complete = false;
+
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const QByteArray& line : headers) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+};
+
+// Takes one whole answer off the front of `buffer`, reading the socket (with the event loop running) until it is in.
+RawAnswer readAnswer(QTcpSocket& socket, QByteArray& buffer)
+{
+    RawAnswer answer;
+    [[maybe_unused]] const bool done = QTest::qWaitFor(
+        [&] {
+            buffer += socket.readAll();
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end < 0)
+                return false;
+            QList<QByteArray> lines = buffer.left(end).split('\n');
+            for (QByteArray& line : lines)
+                line = line.trimmed();
+            RawAnswer parsed;
+            parsed.statusLine = lines.takeFirst();
+            parsed.headers = lines;
+            const qsizetype length = parsed.header("Content-Length").toLongLong();
+            if (buffer.size() < end + 4 + length)
+                return false;
+            parsed.body = buffer.mid(end + 4, length);
+            parsed.complete = true;
+            buffer.remove(0, end + 4 + length);
+            answer = parsed;
+            return true;
+        },
+        10000);
+    return answer;
+}
+
+QByteArray brokerPost(const QByteArray& version, const QByteArray& extraHeaders)
+{
+    const QByteArray body = pingPacket();
+    return "POST /QorServer/messagebroker/amf/ " + version + "\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n" +
+           extraHeaders + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 } // namespace
 
 class TestSampleServer : public QObject {
@@ -109,6 +164,10 @@ private slots:
     void callLogIsOffUnlessAskedAndKeepsTheLastCalls();
     void pingWithoutCookieOpensNoSession();
     void sessionsEndWhenIdle();
+    void connectionsFollowTheHttpVersionAndConnectionHeader_data();
+    void connectionsFollowTheHttpVersionAndConnectionHeader();
+    void malformedHttpIsRefusedAndClosed_data();
+    void malformedHttpIsRefusedAndClosed();
 
 private:
     bool loginDemo();
@@ -621,6 +680,94 @@ void TestSampleServer::sessionsEndWhenIdle()
     *now += 120001;
     qor(QStringLiteral("getLatestVersion"), {0});
     QCOMPARE(broker.sessionCount(), 0);
+}
+
+void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("connection"); // the answer's Connection header, empty when none
+    QTest::addColumn<bool>("closes");
+    const QByteArray picture = "GET /QorServer/images/none.png ";
+    QTest::newRow("1.0 call") << brokerPost("HTTP/1.0", {}) << QByteArray("HTTP/1.0 200 OK") << QByteArray("close")
+                              << true;
+    QTest::newRow("1.0 call, keep-alive") << brokerPost("HTTP/1.0", "Connection: Keep-Alive\r\n")
+                                          << QByteArray("HTTP/1.0 200 OK") << QByteArray("keep-alive") << false;
+    QTest::newRow("1.0 picture") << picture + "HTTP/1.0\r\n\r\n" << QByteArray("HTTP/1.0 404 Not Found")
+                                 << QByteArray("close") << true;
+    QTest::newRow("1.1 call") << brokerPost("HTTP/1.1", {}) << QByteArray("HTTP/1.1 200 OK") << QByteArray() << false;
+    QTest::newRow("1.1 call, close") << brokerPost("HTTP/1.1", "Connection: close\r\n")
+                                     << QByteArray("HTTP/1.1 200 OK") << QByteArray("close") << true;
+    QTest::newRow("1.1 picture, close") << picture + "HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
+                                        << QByteArray("HTTP/1.1 404 Not Found") << QByteArray("close") << true;
+    QTest::newRow("1.1 page, close") << QByteArray("GET /QorServer/messagebroker/HtmlServlet?docType=x HTTP/1.1\r\n"
+                                                   "Connection: close\r\n\r\n")
+                                     << QByteArray("HTTP/1.1 400 Bad Request") << QByteArray("close") << true;
+}
+
+// Raw HTTP on loopback: the status line's version, the Connection header, and whether the server closes. A
+// connection that stays open must answer a second request on it (which then closes it).
+void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, connection);
+    QFETCH(bool, closes);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write(request);
+    QByteArray buffer;
+    const RawAnswer first = readAnswer(socket, buffer);
+    QVERIFY(first.complete);
+    QCOMPARE(first.statusLine, statusLine);
+    QCOMPARE(first.header("Connection").toLower(), connection);
+    if (closes) {
+        QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(buffer, QByteArray()); // nothing after the answer
+        return;
+    }
+    socket.write(brokerPost(statusLine.left(8), "Connection: close\r\n"));
+    const RawAnswer second = readAnswer(socket, buffer);
+    QVERIFY(second.complete);
+    QCOMPARE(second.statusLine, statusLine.left(8) + " 200 OK");
+    QCOMPARE(second.header("Connection").toLower(), QByteArray("close"));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestSampleServer::malformedHttpIsRefusedAndClosed_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::newRow("no version") << QByteArray("GET /\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("HTTP/2.0") << QByteArray("GET / HTTP/2.0\r\n\r\n")
+                              << QByteArray("HTTP/1.1 505 HTTP Version Not Supported");
+    QTest::newRow("bad length") << QByteArray("POST /QorServer/messagebroker/amf/ HTTP/1.1\r\nContent-Length: -4\r\n\r\n")
+                                << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("chunked") << QByteArray("POST /QorServer/messagebroker/amf/ HTTP/1.1\r\n"
+                                           "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+                             << QByteArray("HTTP/1.1 501 Not Implemented");
+    QTest::newRow("endless head") << QByteArray("GET / HTTP/1.1\r\nX: ") + QByteArray(20000, 'a')
+                                  << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
+    QTest::newRow("wrong method") << QByteArray("GET /QorServer/messagebroker/amf/ HTTP/1.1\r\nConnection: close\r\n\r\n")
+                                  << QByteArray("HTTP/1.1 405 Method Not Allowed");
+}
+
+void TestSampleServer::malformedHttpIsRefusedAndClosed()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, statusLine);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write(request);
+    QByteArray buffer;
+    const RawAnswer answer = readAnswer(socket, buffer);
+    QVERIFY(answer.complete);
+    QCOMPARE(answer.statusLine, statusLine);
+    QCOMPARE(answer.header("Connection").toLower(), QByteArray("close"));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(qor(QStringLiteral("getLatestVersion"), {0}).result.toInt(), 1); // still serving
 }
 
 QTEST_MAIN(TestSampleServer)
