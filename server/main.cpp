@@ -37,16 +37,17 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    QTextStream out(stdout);
     qor::server::SampleServerOptions options;
     if (parser.isSet(passwordOption))
         options.demoPassword = parser.value(passwordOption);
+    options.mailLog = &out; // the mails it would send (passwords of new customers) are printed here
     qor::server::SampleServer server(options);
     const quint16 listening = server.listen(quint16(port));
     if (listening == 0) {
         err << "Cannot listen on 127.0.0.1:" << port << Qt::endl;
         return 1;
     }
-    QTextStream out(stdout);
     out << "Listening on port " << listening << Qt::endl;
     out << "Endpoint " << server.endpoint() << Qt::endl;
     out << "Demo customer " << options.demoEmail << Qt::endl;

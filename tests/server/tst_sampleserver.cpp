@@ -164,6 +164,7 @@ private slots:
     void callLogIsOffUnlessAskedAndKeepsTheLastCalls();
     void pingWithoutCookieOpensNoSession();
     void sessionsEndWhenIdle();
+    void registrationMailIsPrintedWithThePassword();
     void connectionsFollowTheHttpVersionAndConnectionHeader_data();
     void connectionsFollowTheHttpVersionAndConnectionHeader();
     void malformedHttpIsRefusedAndClosed_data();
@@ -680,6 +681,51 @@ void TestSampleServer::sessionsEndWhenIdle()
     *now += 120001;
     qor(QStringLiteral("getLatestVersion"), {0});
     QCOMPARE(broker.sessionCount(), 0);
+}
+
+// A person who registers reads the password off the server's output and logs in with it.
+void TestSampleServer::registrationMailIsPrintedWithThePassword()
+{
+    QString printed;
+    QTextStream log(&printed);
+    qor::server::SampleServerOptions options;
+    options.mailLog = &log;
+    m_server = std::make_unique<SampleServer>(options);
+    QVERIFY(m_server->listen(0) != 0);
+
+    QSharedPointer<CustomerDataBean> record(new CustomerDataBean);
+    record->setEmail(QStringLiteral("nour@qor.example"));
+    QVERIFY(amf::recordOf<CustomerDataBean>(
+        qor(QStringLiteral("addCustomer"), {amf::wrap(qSharedPointerCast<QObject>(record))}).result));
+    const auto match = QRegularExpression(QStringLiteral("^To: nour@qor.example\\nSubject: ([^\\n]+)\\n\\n"
+                                                         "[^\\n]*password is (\\S+)\\n"),
+                                          QRegularExpression::MultilineOption)
+                           .match(printed);
+    QVERIFY2(match.hasMatch(), qPrintable(printed));
+    QCOMPARE(match.captured(1), QStringLiteral("Your QOR account"));
+    const QString password = match.captured(2);
+    QCOMPARE(m_server->store().outbox().size(), 1); // the outbox keeps it too
+    QCOMPARE(m_server->store().outbox().last().body.section(QLatin1Char(' '), -1), password);
+
+    bool loggedIn = false;
+    bool accepted = false;
+    m_channel->login(
+        m_server->endpoint(), QStringLiteral("userManagementService"), QStringLiteral("nour@qor.example"), password,
+        nullptr,
+        [&](const QVariant& result) {
+            loggedIn = true;
+            accepted = amf::field(result, QStringLiteral("name")).toString() == QLatin1String("nour@qor.example");
+        },
+        [&](const Fault&) { loggedIn = true; });
+    QTRY_VERIFY(loggedIn);
+    QVERIFY(accepted);
+
+    // A reset password is printed as well, and the mail ends where the next one begins.
+    qor(QStringLiteral("noSuchOperation"));
+    call(QStringLiteral("userManagementService"), QStringLiteral("resetMobileAppPassword"), {"nour@qor.example"});
+    QVERIFY(printed.contains(QStringLiteral("Subject: Your new QOR password\n\nYour new password is ")));
+    QCOMPARE(printed.count(QStringLiteral("----- end of mail -----\n")), 2);
+    QVERIFY(printed.endsWith(QStringLiteral("----- end of mail -----\n")));
 }
 
 void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader_data()
