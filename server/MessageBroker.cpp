@@ -186,7 +186,7 @@ HttpAnswer MessageBroker::handle(const QByteArray& request, const QString& cooki
         out.bodies.append({body.responseUri + (reply.fault ? QStringLiteral("/onStatus") : QStringLiteral("/onResult")),
                            QStringLiteral("null"), reply.value});
     }
-    if (http.drop || http.status != 200 || !http.body.isEmpty())
+    if (http.drop || http.hang || http.status != 200 || !http.body.isEmpty())
         return http; // a scripted transport answer
     http.body = amf::encodePacket(out, m_registry);
     return http;
@@ -242,6 +242,9 @@ bool MessageBroker::applyScripted(const QString& key, const QObject* message, Ht
         return true;
     case Script::Action::Drop:
         http.drop = true;
+        return true;
+    case Script::Action::Hang:
+        http.hang = true;
         return true;
     }
     return false;
@@ -460,6 +463,13 @@ Script Script::drop()
 {
     Script s;
     s.action = Action::Drop;
+    return s;
+}
+
+Script Script::hang()
+{
+    Script s;
+    s.action = Action::Hang;
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/remoting/Channel.h"
 #include "runtime/remoting/Messages.h"
+#include "server/FailureSpec.h"
 #include "server/SampleServer.h"
 
 #include <QImage>
@@ -165,6 +166,10 @@ private slots:
     void pingWithoutCookieOpensNoSession();
     void sessionsEndWhenIdle();
     void registrationMailIsPrintedWithThePassword();
+    void failureSpecsParse_data();
+    void failureSpecsParse();
+    void scriptedFailuresReachTheClient_data();
+    void scriptedFailuresReachTheClient();
     void connectionsFollowTheHttpVersionAndConnectionHeader_data();
     void connectionsFollowTheHttpVersionAndConnectionHeader();
     void malformedHttpIsRefusedAndClosed_data();
@@ -726,6 +731,107 @@ void TestSampleServer::registrationMailIsPrintedWithThePassword()
     QVERIFY(printed.contains(QStringLiteral("Subject: Your new QOR password\n\nYour new password is ")));
     QCOMPARE(printed.count(QStringLiteral("----- end of mail -----\n")), 2);
     QVERIFY(printed.endsWith(QStringLiteral("----- end of mail -----\n")));
+}
+
+void TestSampleServer::failureSpecsParse_data()
+{
+    using Kind = qor::server::FailureSpec::Kind;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key"); // empty: refused
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("http500, always") << "getAllData:http500" << "getAllData" << int(Kind::Http500) << 0 << "";
+    QTest::newRow("fault, twice") << "getAllNews:fault:2" << "getAllNews" << int(Kind::Fault) << 2 << "";
+    QTest::newRow("garbage") << "getAllData:garbage:1" << "getAllData" << int(Kind::Garbage) << 1 << "";
+    QTest::newRow("drop") << "getUsedVehicles:drop" << "getUsedVehicles" << int(Kind::Drop) << 0 << "";
+    QTest::newRow("hang") << "getLatestVersion:hang:3" << "getLatestVersion" << int(Kind::Hang) << 3 << "";
+    QTest::newRow("login command") << "login:fault" << qor::server::command::login << int(Kind::Fault) << 0 << "";
+    QTest::newRow("ping command") << "ping:drop:1" << qor::server::command::ping << int(Kind::Drop) << 1 << "";
+    QTest::newRow("no kind") << "getAllData" << "" << 0 << 0 << "wrong number of parts";
+    QTest::newRow("too many parts") << "a:fault:1:2" << "" << 0 << 0 << "wrong number of parts";
+    QTest::newRow("no operation") << ":fault" << "" << 0 << 0 << "no operation";
+    QTest::newRow("odd operation") << "get all:fault" << "" << 0 << 0 << "not a name";
+    QTest::newRow("unknown kind") << "getAllData:timeout" << "" << 0 << 0 << "unknown kind \"timeout\"";
+    QTest::newRow("kind in capitals") << "getAllData:HTTP500" << "" << 0 << 0 << "unknown kind";
+    QTest::newRow("zero count") << "getAllData:fault:0" << "" << 0 << 0 << "count";
+    QTest::newRow("negative count") << "getAllData:fault:-1" << "" << 0 << 0 << "count";
+    QTest::newRow("signed count") << "getAllData:fault:+1" << "" << 0 << 0 << "count";
+    QTest::newRow("empty count") << "getAllData:fault:" << "" << 0 << 0 << "count";
+    QTest::newRow("huge count") << "getAllData:fault:99999999999" << "" << 0 << 0 << "count";
+}
+
+void TestSampleServer::failureSpecsParse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, error);
+    const auto parsed = qor::server::parseFailureSpec(text);
+    if (key.isEmpty()) {
+        QVERIFY(parsed.hasError());
+        QVERIFY2(parsed.errorString().contains(error), qPrintable(parsed.errorString()));
+        QVERIFY(parsed.errorString().contains(text));                // says which spec
+        QVERIFY(parsed.errorString().contains(QStringLiteral("http500, fault, garbage, drop, hang"))); // and what is
+        return;
+    }
+    QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
+    QCOMPARE(parsed.spec.key, key);
+    QCOMPARE(int(parsed.spec.kind), kind);
+    QCOMPARE(parsed.spec.count, count);
+}
+
+void TestSampleServer::scriptedFailuresReachTheClient_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<int>("faultKind");
+    QTest::addColumn<int>("failures"); // calls that fail before one answers
+    QTest::newRow("http500") << "getLatestVersion:http500:1" << int(Fault::Kind::HttpStatus) << 1;
+    QTest::newRow("fault") << "getLatestVersion:fault:2" << int(Fault::Kind::Server) << 2;
+    QTest::newRow("garbage") << "getLatestVersion:garbage:1" << int(Fault::Kind::BadReply) << 1;
+    QTest::newRow("drop, always") << "getLatestVersion:drop" << int(Fault::Kind::ConnectionLost) << 3;
+    QTest::newRow("hang") << "getLatestVersion:hang:1" << int(Fault::Kind::Timeout) << 1;
+}
+
+// End to end: the spec as the command line takes it, scripted on the server, seen by the app's channel.
+void TestSampleServer::scriptedFailuresReachTheClient()
+{
+    QFETCH(QString, spec);
+    QFETCH(int, faultKind);
+    QFETCH(int, failures);
+    const auto parsed = qor::server::parseFailureSpec(spec);
+    QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
+    qor::server::applyFailure(*m_server, parsed.spec);
+    const auto callOnce = [this] {
+        auto answer = std::make_shared<Answer>();
+        m_channel->call({m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1},
+                        nullptr,
+                        [answer](const QVariant& result) {
+                            answer->done = true;
+                            answer->result = result;
+                        },
+                        [answer](const Fault& fault) {
+                            answer->done = true;
+                            answer->faulted = true;
+                            answer->fault = fault;
+                        });
+        [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return answer->done; }, 20000);
+        return *answer;
+    };
+    for (int i = 0; i < failures; ++i) {
+        const Answer failed = callOnce();
+        QVERIFY(failed.done);
+        QVERIFY(failed.faulted);
+        QCOMPARE(int(failed.fault.kind), faultKind);
+        if (faultKind == int(Fault::Kind::HttpStatus))
+            QCOMPARE(failed.fault.httpStatus, 500);
+    }
+    if (parsed.spec.count == 0)
+        return; // fails for good
+    const Answer answered = callOnce();
+    QVERIFY2(!answered.faulted, qPrintable(answered.fault.faultString));
+    QCOMPARE(answered.result.toInt(), 1);
 }
 
 void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader_data()
