@@ -5,7 +5,10 @@
 #include "server/CompactMessages.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QUuid>
+
+#include <memory>
 
 namespace qor::server {
 
@@ -88,6 +91,55 @@ MessageBroker::MessageBroker(const amf::ClassRegistry& registry)
     : m_registry(registry)
 {
     registerCompactMessages(m_registry);
+    setClock({});
+}
+
+void MessageBroker::setCallLog(bool enabled, int capacity)
+{
+    m_callLogCapacity = enabled ? qMax(1, capacity) : 0;
+    while (m_calls.size() > m_callLogCapacity)
+        m_calls.removeFirst();
+}
+
+void MessageBroker::record(const ReceivedCall& call)
+{
+    if (m_callLogCapacity == 0)
+        return;
+    if (m_calls.size() >= m_callLogCapacity)
+        m_calls.removeFirst();
+    m_calls.append(call);
+}
+
+void MessageBroker::setClock(std::function<qint64()> clock)
+{
+    if (!clock) {
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        clock = [elapsed] { return elapsed->elapsed(); };
+    }
+    m_clock = std::move(clock);
+    m_nextSweepMs = 0;
+}
+
+// The session of the cookie when it is still open (and now used again), else none. Every so often the sessions
+// left idle too long are dropped, so that clients which never come back cost nothing.
+QString MessageBroker::liveSession(const QString& cookie)
+{
+    const qint64 now = m_clock();
+    if (now >= m_nextSweepMs) {
+        for (auto it = m_sessions.begin(); it != m_sessions.end();)
+            it = now - it->lastUsedMs >= m_sessionTimeoutMs ? m_sessions.erase(it) : std::next(it);
+        m_nextSweepMs = now + m_sessionTimeoutMs;
+    }
+    const auto it = m_sessions.find(cookie);
+    if (cookie.isEmpty() || it == m_sessions.end())
+        return {};
+    if (now - it->lastUsedMs >= m_sessionTimeoutMs) {
+        m_sessions.erase(it);
+        return {};
+    }
+    it->lastUsedMs = now;
+    return cookie;
 }
 
 void MessageBroker::addOperation(const QString& destination, const QString& operation, ServiceHandler handler)
@@ -126,7 +178,7 @@ HttpAnswer MessageBroker::handle(const QByteArray& request, const QString& cooki
         return badRequest("Malformed AMF packet");
     }
 
-    QString session = m_sessions.contains(cookie) ? cookie : QString();
+    QString session = liveSession(cookie);
     HttpAnswer http;
     amf::Packet out;
     for (const auto& body : decoded.packet.bodies) {
@@ -134,7 +186,7 @@ HttpAnswer MessageBroker::handle(const QByteArray& request, const QString& cooki
         out.bodies.append({body.responseUri + (reply.fault ? QStringLiteral("/onStatus") : QStringLiteral("/onResult")),
                            QStringLiteral("null"), reply.value});
     }
-    if (http.drop || http.status != 200 || !http.body.isEmpty())
+    if (http.drop || http.hang || http.status != 200 || !http.body.isEmpty())
         return http; // a scripted transport answer
     http.body = amf::encodePacket(out, m_registry);
     return http;
@@ -191,14 +243,17 @@ bool MessageBroker::applyScripted(const QString& key, const QObject* message, Ht
     case Script::Action::Drop:
         http.drop = true;
         return true;
+    case Script::Action::Hang:
+        http.hang = true;
+        return true;
     }
     return false;
 }
 
-QString MessageBroker::newSession(HttpAnswer& http)
+QString MessageBroker::newSession(HttpAnswer& http, const QString& user)
 {
     const QString id = newId().remove(QLatin1Char('-'));
-    m_sessions.insert(id, QString());
+    m_sessions.insert(id, {user, m_clock()});
     http.headers.append({"Set-Cookie", sessionCookie(id)});
     return id;
 }
@@ -210,7 +265,7 @@ MessageBroker::Reply MessageBroker::handleCommand(const QObject* message, QStrin
     ReceivedCall call;
     call.destination = text(message, "destination");
     call.session = session;
-    call.user = m_sessions.value(session);
+    call.user = userOfSession(session);
     call.clientId = amf::field(headers, kDsId).toString();
     call.messageId = text(message, "messageId");
 
@@ -237,7 +292,7 @@ MessageBroker::Reply MessageBroker::handleCommand(const QObject* message, QStrin
         call.operation = QStringLiteral("command:%1").arg(operation);
         break;
     }
-    m_calls.append(call);
+    record(call);
 
     Reply reply;
     if (applyScripted(call.operation, message, http, reply))
@@ -245,8 +300,7 @@ MessageBroker::Reply MessageBroker::handleCommand(const QObject* message, QStrin
 
     switch (operation) {
     case PingOperation: {
-        if (session.isEmpty())
-            session = newSession(http);
+        // A ping opens no session: the client gets one when it logs in.
         QString id = call.clientId;
         if (id.isEmpty() || id == QLatin1String("nil"))
             id = newId();
@@ -259,10 +313,7 @@ MessageBroker::Reply MessageBroker::handleCommand(const QObject* message, QStrin
             // A new session id on login, so that an id handed out before cannot ride on it.
             if (!session.isEmpty())
                 m_sessions.remove(session);
-            session = newSession(http);
-            m_sessions.insert(session, user);
-        } else if (session.isEmpty()) {
-            session = newSession(http);
+            session = newSession(http, user);
         }
         return {acknowledgement(message, result), false};
     }
@@ -288,10 +339,10 @@ MessageBroker::Reply MessageBroker::handleRemoting(const QObject* message, const
     call.operation = text(message, "operation");
     call.arguments = itemsOf(amf::field(message, QStringLiteral("body")));
     call.session = session;
-    call.user = m_sessions.value(session);
+    call.user = userOfSession(session);
     call.clientId = amf::field(headers, kDsId).toString();
     call.messageId = text(message, "messageId");
-    m_calls.append(call);
+    record(call);
 
     Reply reply;
     if (applyScripted(call.operation, message, http, reply))
@@ -412,6 +463,13 @@ Script Script::drop()
 {
     Script s;
     s.action = Action::Drop;
+    return s;
+}
+
+Script Script::hang()
+{
+    Script s;
+    s.action = Action::Hang;
     return s;
 }
 

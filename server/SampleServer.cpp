@@ -2,23 +2,17 @@
 
 #include "app/beans/BeanClasses.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QHttpServerResponse>
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-#include <QUrlQuery>
-
 namespace qor::server {
 
 namespace {
 
-const char* const kBrokerPath = "/QorServer/messagebroker/amf/";
+const QString kBrokerPath = QStringLiteral("/QorServer/messagebroker/amf/");
+const QString kImagesPath = QStringLiteral("/QorServer/images/");
+const QString kOfferPagePath = QStringLiteral("/QorServer/messagebroker/HtmlServlet");
 
-QString cookieValue(const QHttpServerRequest& request, const QByteArray& name)
+QString cookieValue(const HttpRequest& request, const QByteArray& name)
 {
-    for (const auto& header : request.headers()) {
+    for (const auto& header : request.headers) {
         if (header.first.compare("cookie", Qt::CaseInsensitive) != 0)
             continue;
         for (const QByteArray& part : header.second.split(';')) {
@@ -44,38 +38,12 @@ SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     : QObject(parent)
     , m_store(std::make_unique<SampleStore>(std::move(options)))
     , m_broker(serverRegistry())
+    , m_http([this](const HttpRequest& request) { return route(request); })
 {
     m_store->registerOperations(m_broker);
     m_broker.setAuthenticator([this](const QString& user, const QString& password, bool* accepted) {
         return m_store->login(user, password, accepted);
     });
-
-    const auto broker = [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-        handleBroker(request, std::move(responder));
-    };
-    m_http.route(QString::fromLatin1(kBrokerPath), QHttpServerRequest::Method::Post, broker);
-    m_http.route(QStringLiteral("/QorServer/messagebroker/amf"), QHttpServerRequest::Method::Post, broker);
-    m_http.route(
-        QStringLiteral("/QorServer/images/<arg>"), QHttpServerRequest::Method::Get, [this](const QString& name) {
-            const QByteArray png = m_store->picture(name);
-            if (png.isEmpty())
-                return QHttpServerResponse("text/plain", "No such picture", QHttpServerResponder::StatusCode::NotFound);
-            return QHttpServerResponse("image/png", png);
-        });
-    m_http.route(QStringLiteral("/QorServer/messagebroker/HtmlServlet"), QHttpServerRequest::Method::Get,
-                 [this](const QHttpServerRequest& request) {
-                     const QUrlQuery query = request.query();
-                     bool ok = false;
-                     const int id = query.queryItemValue(QStringLiteral("idOffer")).toInt(&ok);
-                     if (query.queryItemValue(QStringLiteral("docType")) != QLatin1String("printSale") || !ok)
-                         return QHttpServerResponse("text/plain", "Unknown document",
-                                                    QHttpServerResponder::StatusCode::BadRequest);
-                     bool found = false;
-                     const QString html = m_store->offerPage(id, &found);
-                     return QHttpServerResponse("text/html; charset=utf-8", html.toUtf8(),
-                                                found ? QHttpServerResponder::StatusCode::Ok
-                                                      : QHttpServerResponder::StatusCode::NotFound);
-                 });
 }
 
 SampleServer::~SampleServer() = default;
@@ -118,36 +86,48 @@ QList<ReceivedCall> SampleServer::callsTo(const QString& operation) const
     return found;
 }
 
-void SampleServer::handleBroker(const QHttpServerRequest& request, QHttpServerResponder&& responder)
+HttpAnswer SampleServer::route(const HttpRequest& request)
 {
-    ++m_brokerRequests;
-    const HttpAnswer answer = m_broker.handle(request.body(), cookieValue(request, kSessionCookie));
-    respond(std::move(responder), answer);
+    const bool get = request.method == "GET";
+    if (request.path == kBrokerPath || request.path == kBrokerPath.chopped(1)) {
+        if (request.method != "POST")
+            return HttpAnswer::text(405, "The message broker takes POST requests");
+        ++m_brokerRequests;
+        return m_broker.handle(request.body, cookieValue(request, kSessionCookie));
+    }
+    if (request.path.startsWith(kImagesPath) && request.path.indexOf(QLatin1Char('/'), kImagesPath.size()) < 0 &&
+        request.path.size() > kImagesPath.size()) {
+        if (!get)
+            return HttpAnswer::text(405, "Pictures take GET requests");
+        const QByteArray png = m_store->picture(request.path.mid(kImagesPath.size()));
+        if (png.isEmpty())
+            return HttpAnswer::text(404, "No such picture");
+        HttpAnswer answer;
+        answer.contentType = "image/png";
+        answer.body = png;
+        return answer;
+    }
+    if (request.path == kOfferPagePath) {
+        if (!get)
+            return HttpAnswer::text(405, "The offer page takes GET requests");
+        return offerPage(request);
+    }
+    return HttpAnswer::text(404, "Not found");
 }
 
-void SampleServer::respond(QHttpServerResponder&& responder, const HttpAnswer& answer)
+HttpAnswer SampleServer::offerPage(const HttpRequest& request) const
 {
-    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-    const QPointer<QTcpSocket> socket = held->socket();
-    const auto send = [held, socket, answer] {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-            return; // the client gave up meanwhile
-        if (answer.drop) {
-            socket->abort();
-            return;
-        }
-        held->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
-        held->writeHeader("Content-Type", answer.contentType);
-        held->writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-        for (const auto& header : answer.headers)
-            held->writeHeader(header.first, header.second);
-        held->writeBody(answer.body);
-    };
-    // A drop happens after the request handling has returned, so the HTTP layer never sees its socket vanish.
-    if (answer.delayMs > 0 || answer.drop)
-        QTimer::singleShot(answer.delayMs, this, send);
-    else
-        send();
+    bool ok = false;
+    const int id = request.query.queryItemValue(QStringLiteral("idOffer")).toInt(&ok);
+    if (request.query.queryItemValue(QStringLiteral("docType")) != QLatin1String("printSale") || !ok)
+        return HttpAnswer::text(400, "Unknown document");
+    bool found = false;
+    const QString html = m_store->offerPage(id, &found);
+    HttpAnswer answer;
+    answer.status = found ? 200 : 404;
+    answer.contentType = "text/html; charset=utf-8";
+    answer.body = html.toUtf8();
+    return answer;
 }
 
 } // namespace qor::server

@@ -8,21 +8,19 @@
 //   quint16 port = server.listen(0);                       // 0 picks a free port; 0 back means it failed
 //   app.setEndpoint(server.endpoint());
 //   server.script("getAllNews", Script::fault("Server.Processing", "No news"));   // test control
-//   server.calls();                                        // every call received, decoded
+//   server.setCallLog(true);                               // tests only: keep the calls received
+//   server.calls();                                        // the last calls received, decoded
 //
 // It runs on the thread that made it and answers on that thread's event loop.
 
+#include "server/HttpListener.h"
 #include "server/MessageBroker.h"
 #include "server/SampleStore.h"
 #include "server/TestControl.h"
 
-#include <QHttpServer>
 #include <QObject>
 
 #include <memory>
-
-class QHttpServerRequest;
-class QHttpServerResponder;
 
 namespace qor::server {
 
@@ -45,6 +43,11 @@ public:
     // Test control: the next answer (Once) or every answer (Always) for an operation or a command key.
     void script(const QString& key, const Script& script, Times times = Times::Once);
     void clearScripts() { m_broker.clearScripts(); }
+    // The log of calls received: off by default; when on, the last `capacity` calls.
+    void setCallLog(bool enabled, int capacity = MessageBroker::kDefaultCallLogCapacity)
+    {
+        m_broker.setCallLog(enabled, capacity);
+    }
     const QList<ReceivedCall>& calls() const { return m_broker.calls(); }
     QList<ReceivedCall> callsTo(const QString& operation) const;
     void clearCalls() { m_broker.clearCalls(); }
@@ -52,15 +55,15 @@ public:
     int brokerRequests() const { return m_brokerRequests; } // HTTP requests on the broker path
 
 private:
-    void handleBroker(const QHttpServerRequest& request, QHttpServerResponder&& responder);
-    void respond(QHttpServerResponder&& responder, const HttpAnswer& answer);
+    HttpAnswer route(const HttpRequest& request);
+    HttpAnswer offerPage(const HttpRequest& request) const;
 
     Q_DISABLE_COPY(SampleServer)
-    QHttpServer m_http;
     std::unique_ptr<SampleStore> m_store;
     MessageBroker m_broker;
     quint16 m_port = 0;
     int m_brokerRequests = 0;
+    HttpListener m_http; // last: its connections go before what they call
 };
 
 } // namespace qor::server

@@ -131,6 +131,25 @@ QString SampleStore::newPassword()
     return password;
 }
 
+QString printedMail(const SentMail& mail)
+{
+    QString text = QStringLiteral("----- mail -----\nFrom: %1\nTo: %2\n").arg(mail.from, mail.to);
+    if (!mail.cc.isEmpty())
+        text += QStringLiteral("Cc: %1\n").arg(mail.cc);
+    text += QStringLiteral("Subject: %1\n\n%2\n----- end of mail -----\n").arg(mail.subject, mail.body);
+    return text;
+}
+
+// Mails are not sent anywhere: they go into the outbox and, for a person trying the app, onto the mail log.
+void SampleStore::send(const SentMail& mail)
+{
+    m_outbox.append(mail);
+    if (m_options.mailLog) {
+        *m_options.mailLog << printedMail(mail);
+        m_options.mailLog->flush();
+    }
+}
+
 void SampleStore::setPassword(const QString& email, const QString& password)
 {
     Account* account = accountByEmail(email);
@@ -255,7 +274,7 @@ void SampleStore::registerOperations(MessageBroker& broker)
     q("findOffersByCustomerIdMobileOnline", [this](const ServiceCall& call) { return findOffers(call); });
     q("SaveQuestionnaire", fixed(QStringLiteral("save")));
     q("sendEmail", [this](const ServiceCall& call) {
-        m_outbox.append({textArgument(call, 0), textArgument(call, 1), textArgument(call, 2), textArgument(call, 3),
+        send({textArgument(call, 0), textArgument(call, 1), textArgument(call, 2), textArgument(call, 3),
                          textArgument(call, 4)});
         return ServiceAnswer::ok(QStringLiteral("send"));
     });
@@ -305,7 +324,7 @@ ServiceAnswer SampleStore::addCustomer(const ServiceCall& call)
     m_accounts.append({customer, {}, {}});
     const QString password = newPassword();
     setPassword(customer->email(), password);
-    m_outbox.append({QStringLiteral("noreply@qor.example"),
+    send({QStringLiteral("noreply@qor.example"),
                      customer->email(),
                      {},
                      QStringLiteral("Your QOR account"),
@@ -400,7 +419,7 @@ ServiceAnswer SampleStore::registerMecaniqueReminder(const ServiceCall& call)
     const QString email = textArgument(call, 7).trimmed();
     if (email.isEmpty())
         return ServiceAnswer::ok(plain({{QStringLiteral("status"), -1}, {QStringLiteral("thankYou"), QString()}}));
-    m_outbox.append({QStringLiteral("noreply@qor.example"),
+    send({QStringLiteral("noreply@qor.example"),
                      email,
                      {},
                      QStringLiteral("Inspection fee reminder"),
@@ -419,7 +438,7 @@ ServiceAnswer SampleStore::resetPassword(const ServiceCall& call)
         return ServiceAnswer::ok(kInvalidUser);
     const QString password = newPassword();
     setPassword(email, password);
-    m_outbox.append({QStringLiteral("noreply@qor.example"),
+    send({QStringLiteral("noreply@qor.example"),
                      email.trimmed(),
                      {},
                      QStringLiteral("Your new QOR password"),

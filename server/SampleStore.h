@@ -17,6 +17,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QTextStream>
 
 #include <memory>
 
@@ -30,6 +31,9 @@ namespace qor::server {
 struct SampleServerOptions {
     QString demoEmail = QStringLiteral("demo@qor.example");
     QString demoPassword = QStringLiteral("qor-demo-2024");
+    // Where each outgoing mail is printed as it goes into the outbox (the command-line server: standard output);
+    // none when null. Owned by the caller and alive as long as the server.
+    QTextStream* mailLog = nullptr;
 };
 
 // A mail the server would have sent (registration, password reset, "sendEmail").
@@ -40,6 +44,9 @@ struct SentMail {
     QString subject;
     QString body;
 };
+
+// The mail as it is printed: a header block (From, To, Cc when given, Subject), a blank line, the body, a closing rule.
+QString printedMail(const SentMail& mail);
 
 class SampleStore {
 public:
@@ -87,6 +94,7 @@ private:
     Account* accountById(int id);
     QSharedPointer<beans::CustomerDataBean> copyOf(const beans::CustomerDataBean& customer) const;
     QSharedPointer<beans::OfferBean> copyOf(const beans::OfferBean& offer) const;
+    void send(const SentMail& mail);
     static QByteArray hashPassword(const QString& password, const QByteArray& salt);
     static QString newPassword();
 

@@ -31,6 +31,7 @@ struct Script {
         HttpStatus, // an HTTP answer with this status and body
         RawReply,   // a 200 with these bytes and this content type
         Drop,       // close the connection without an answer
+        Hang,       // never answer; the connection stays open
     };
     Action action = Action::Answer;
     QVariant result;
@@ -48,6 +49,7 @@ struct Script {
     static Script httpError(int status, const QByteArray& body = {}, const QByteArray& contentType = "text/html");
     static Script raw(const QByteArray& body, const QByteArray& contentType);
     static Script drop();
+    static Script hang();
     static Script delayed(int milliseconds); // answers as the store would, that much later
     static Script delayed(int milliseconds, Script then);
 };

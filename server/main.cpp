@@ -1,9 +1,10 @@
 // qor-sample-server: the sample application server for the QOR app, on 127.0.0.1.
 //
-//   qor-sample-server [--port N] [--demo-password TEXT]
+//   qor-sample-server [--port N] [--demo-password TEXT] [--fail OPERATION:KIND[:COUNT]]...
 //
-// Prints the port it listens on. Port 0 picks a free one.
+// Prints the port it listens on (port 0 picks a free one), then every mail it would send.
 
+#include "server/FailureSpec.h"
 #include "server/SampleServer.h"
 
 #include <QCommandLineParser>
@@ -25,8 +26,15 @@ int main(int argc, char* argv[])
                                         QStringLiteral("N"), QStringLiteral("8080"));
     const QCommandLineOption passwordOption(QStringLiteral("demo-password"),
                                             QStringLiteral("Password of the demo customer."), QStringLiteral("TEXT"));
+    const QCommandLineOption failOption(
+        QStringLiteral("fail"),
+        QStringLiteral("Make OPERATION (a remoting operation, or ping, login, logout) fail COUNT times (default: "
+                       "always) with KIND: %1. Repeatable.")
+            .arg(qor::server::failureKindNames().join(QStringLiteral(", "))),
+        QStringLiteral("OPERATION:KIND[:COUNT]"));
     parser.addOption(portOption);
     parser.addOption(passwordOption);
+    parser.addOption(failOption);
     parser.process(app);
 
     bool ok = false;
@@ -37,16 +45,28 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    QTextStream out(stdout);
     qor::server::SampleServerOptions options;
     if (parser.isSet(passwordOption))
         options.demoPassword = parser.value(passwordOption);
+    options.mailLog = &out; // the mails it would send (passwords of new customers) are printed here
+    QList<qor::server::FailureSpec> failures;
+    for (const QString& text : parser.values(failOption)) {
+        const auto parsed = qor::server::parseFailureSpec(text);
+        if (parsed.hasError()) {
+            err << "qor-sample-server: " << parsed.errorString() << Qt::endl;
+            return 2;
+        }
+        failures.append(parsed.spec);
+    }
     qor::server::SampleServer server(options);
+    for (const auto& failure : failures)
+        qor::server::applyFailure(server, failure);
     const quint16 listening = server.listen(quint16(port));
     if (listening == 0) {
         err << "Cannot listen on 127.0.0.1:" << port << Qt::endl;
         return 1;
     }
-    QTextStream out(stdout);
     out << "Listening on port " << listening << Qt::endl;
     out << "Endpoint " << server.endpoint() << Qt::endl;
     out << "Demo customer " << options.demoEmail << Qt::endl;

@@ -12,6 +12,7 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/remoting/Channel.h"
 #include "runtime/remoting/Messages.h"
+#include "server/FailureSpec.h"
 #include "server/SampleServer.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace runtime;
@@ -61,6 +63,82 @@ HttpAnswer http(QNetworkAccessManager& network, const QString& url, const QByteA
     return answer;
 }
 
+// A ping command as the channel sends it first, in a packet.
+QByteArray pingPacket()
+{
+    amf::ObjectPtr ping(new runtime::remoting::CommandMessage);
+    auto* command = static_cast<runtime::remoting::CommandMessage*>(ping.data());
+    command->setOperation(runtime::remoting::ClientPing);
+    command->setMessageId(runtime::remoting::newMessageId());
+    command->setHeader(QStringLiteral("DSId"), QStringLiteral("nil"));
+    amf::Packet packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/1"), QVariantList{amf::wrap(ping)}});
+    return amf::encodePacket(packet);
+}
+
+bool setsCookie(const qor::server::HttpAnswer& answer)
+{
+    for (const auto& header : answer.headers) {
+        if (header.first.compare("Set-Cookie", Qt::CaseInsensitive) == 0 && !header.second.contains("Max-Age=0"))
+            return true;
+    }
+    return false;
+}
+
+// One HTTP answer read off a raw connection: the head's lines and the body of Content-Length bytes.
+struct RawAnswer {
+    QByteArray statusLine;
+    QList<QByteArray> headers;
+    QByteArray body;
+    bool complete = false;
+
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const QByteArray& line : headers) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+};
+
+// Takes one whole answer off the front of `buffer`, reading the socket (with the event loop running) until it is in.
+RawAnswer readAnswer(QTcpSocket& socket, QByteArray& buffer)
+{
+    RawAnswer answer;
+    [[maybe_unused]] const bool done = QTest::qWaitFor(
+        [&] {
+            buffer += socket.readAll();
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end < 0)
+                return false;
+            QList<QByteArray> lines = buffer.left(end).split('\n');
+            for (QByteArray& line : lines)
+                line = line.trimmed();
+            RawAnswer parsed;
+            parsed.statusLine = lines.takeFirst();
+            parsed.headers = lines;
+            const qsizetype length = parsed.header("Content-Length").toLongLong();
+            if (buffer.size() < end + 4 + length)
+                return false;
+            parsed.body = buffer.mid(end + 4, length);
+            parsed.complete = true;
+            buffer.remove(0, end + 4 + length);
+            answer = parsed;
+            return true;
+        },
+        10000);
+    return answer;
+}
+
+QByteArray brokerPost(const QByteArray& version, const QByteArray& extraHeaders)
+{
+    const QByteArray body = pingPacket();
+    return "POST /QorServer/messagebroker/amf/ " + version + "\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n" +
+           extraHeaders + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 } // namespace
 
 class TestSampleServer : public QObject {
@@ -84,8 +162,21 @@ private slots:
     void acknowledgementFormFollowsTheSetting_data();
     void acknowledgementFormFollowsTheSetting();
     void executableAnswersCatalogueDownload();
+    void callLogIsOffUnlessAskedAndKeepsTheLastCalls();
+    void pingWithoutCookieOpensNoSession();
+    void sessionsEndWhenIdle();
+    void registrationMailIsPrintedWithThePassword();
+    void failureSpecsParse_data();
+    void failureSpecsParse();
+    void scriptedFailuresReachTheClient_data();
+    void scriptedFailuresReachTheClient();
+    void connectionsFollowTheHttpVersionAndConnectionHeader_data();
+    void connectionsFollowTheHttpVersionAndConnectionHeader();
+    void malformedHttpIsRefusedAndClosed_data();
+    void malformedHttpIsRefusedAndClosed();
 
 private:
+    bool loginDemo();
     Answer call(const QString& destination, const QString& operation, const QVariantList& arguments = {});
     // The call at another server's endpoint.
     Answer callAt(const QString& endpoint, const QString& destination, const QString& operation,
@@ -516,6 +607,319 @@ void TestSampleServer::executableAnswersCatalogueDownload()
     process.terminate();
     QVERIFY(process.waitForFinished(5000));
 #endif
+}
+
+bool TestSampleServer::loginDemo()
+{
+    bool done = false;
+    bool accepted = false;
+    const qor::server::SampleServerOptions demo;
+    m_channel->login(
+        m_server->endpoint(), QStringLiteral("userManagementService"), demo.demoEmail, demo.demoPassword, nullptr,
+        [&](const QVariant& result) {
+            done = true;
+            accepted = !amf::field(result, QStringLiteral("name")).toString().isEmpty();
+        },
+        [&](const Fault&) { done = true; });
+    return QTest::qWaitFor([&] { return done; }, 20000) && accepted;
+}
+
+void TestSampleServer::callLogIsOffUnlessAskedAndKeepsTheLastCalls()
+{
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(qor(QStringLiteral("getLatestVersion"), {i}).result.toInt(), 1);
+    QCOMPARE(m_server->calls().size(), 0); // a server left running keeps nothing of what it answered
+
+    m_server->setCallLog(true, 2);
+    for (int i = 0; i < 5; ++i)
+        qor(QStringLiteral("getLatestVersion"), {i});
+    QCOMPARE(m_server->calls().size(), 2);
+    QCOMPARE(m_server->calls().at(0).arguments, QVariantList{3});
+    QCOMPARE(m_server->calls().at(1).arguments, QVariantList{4});
+
+    m_server->setCallLog(false);
+    qor(QStringLiteral("getLatestVersion"), {9});
+    QCOMPARE(m_server->calls().size(), 0);
+}
+
+void TestSampleServer::pingWithoutCookieOpensNoSession()
+{
+    auto& broker = m_server->broker();
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = broker.handle(pingPacket(), QString());
+        QCOMPARE(answer.status, 200);
+        QVERIFY(!setsCookie(answer));
+    }
+    QCOMPARE(broker.sessionCount(), 0);
+    // An unknown cookie opens none either.
+    QVERIFY(!setsCookie(broker.handle(pingPacket(), QStringLiteral("FORGED"))));
+    QCOMPARE(broker.sessionCount(), 0);
+}
+
+void TestSampleServer::sessionsEndWhenIdle()
+{
+    const auto now = std::make_shared<qint64>(1000);
+    auto& broker = m_server->broker();
+    broker.setClock([now] { return *now; });
+    broker.setSessionTimeout(60000);
+    m_server->setCallLog(true);
+    const QString demo = qor::server::SampleServerOptions{}.demoEmail;
+
+    QVERIFY(loginDemo());
+    QCOMPARE(broker.sessionCount(), 1);
+    // Each request keeps the session open for another timeout.
+    for (int i = 0; i < 3; ++i) {
+        *now += 59000;
+        qor(QStringLiteral("getLatestVersion"), {0});
+        QCOMPARE(m_server->calls().last().user, demo);
+    }
+    *now += 60000;
+    qor(QStringLiteral("getLatestVersion"), {0});
+    QCOMPARE(m_server->calls().last().user, QString());
+    QCOMPARE(broker.sessionCount(), 0);
+
+    // Sessions nobody uses again are dropped as well, not only the one that comes back.
+    QVERIFY(loginDemo());
+    m_channel = std::make_unique<Channel>(); // a new client: the old cookie is never sent again
+    QVERIFY(loginDemo());
+    QCOMPARE(broker.sessionCount(), 2);
+    *now += 120001;
+    qor(QStringLiteral("getLatestVersion"), {0});
+    QCOMPARE(broker.sessionCount(), 0);
+}
+
+// A person who registers reads the password off the server's output and logs in with it.
+void TestSampleServer::registrationMailIsPrintedWithThePassword()
+{
+    QString printed;
+    QTextStream log(&printed);
+    qor::server::SampleServerOptions options;
+    options.mailLog = &log;
+    m_server = std::make_unique<SampleServer>(options);
+    QVERIFY(m_server->listen(0) != 0);
+
+    QSharedPointer<CustomerDataBean> record(new CustomerDataBean);
+    record->setEmail(QStringLiteral("nour@qor.example"));
+    QVERIFY(amf::recordOf<CustomerDataBean>(
+        qor(QStringLiteral("addCustomer"), {amf::wrap(qSharedPointerCast<QObject>(record))}).result));
+    const auto match = QRegularExpression(QStringLiteral("^To: nour@qor.example\\nSubject: ([^\\n]+)\\n\\n"
+                                                         "[^\\n]*password is (\\S+)\\n"),
+                                          QRegularExpression::MultilineOption)
+                           .match(printed);
+    QVERIFY2(match.hasMatch(), qPrintable(printed));
+    QCOMPARE(match.captured(1), QStringLiteral("Your QOR account"));
+    const QString password = match.captured(2);
+    QCOMPARE(m_server->store().outbox().size(), 1); // the outbox keeps it too
+    QCOMPARE(m_server->store().outbox().last().body.section(QLatin1Char(' '), -1), password);
+
+    bool loggedIn = false;
+    bool accepted = false;
+    m_channel->login(
+        m_server->endpoint(), QStringLiteral("userManagementService"), QStringLiteral("nour@qor.example"), password,
+        nullptr,
+        [&](const QVariant& result) {
+            loggedIn = true;
+            accepted = amf::field(result, QStringLiteral("name")).toString() == QLatin1String("nour@qor.example");
+        },
+        [&](const Fault&) { loggedIn = true; });
+    QTRY_VERIFY(loggedIn);
+    QVERIFY(accepted);
+
+    // A reset password is printed as well, and the mail ends where the next one begins.
+    qor(QStringLiteral("noSuchOperation"));
+    call(QStringLiteral("userManagementService"), QStringLiteral("resetMobileAppPassword"), {"nour@qor.example"});
+    QVERIFY(printed.contains(QStringLiteral("Subject: Your new QOR password\n\nYour new password is ")));
+    QCOMPARE(printed.count(QStringLiteral("----- end of mail -----\n")), 2);
+    QVERIFY(printed.endsWith(QStringLiteral("----- end of mail -----\n")));
+}
+
+void TestSampleServer::failureSpecsParse_data()
+{
+    using Kind = qor::server::FailureSpec::Kind;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key"); // empty: refused
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("http500, always") << "getAllData:http500" << "getAllData" << int(Kind::Http500) << 0 << "";
+    QTest::newRow("fault, twice") << "getAllNews:fault:2" << "getAllNews" << int(Kind::Fault) << 2 << "";
+    QTest::newRow("garbage") << "getAllData:garbage:1" << "getAllData" << int(Kind::Garbage) << 1 << "";
+    QTest::newRow("drop") << "getUsedVehicles:drop" << "getUsedVehicles" << int(Kind::Drop) << 0 << "";
+    QTest::newRow("hang") << "getLatestVersion:hang:3" << "getLatestVersion" << int(Kind::Hang) << 3 << "";
+    QTest::newRow("login command") << "login:fault" << qor::server::command::login << int(Kind::Fault) << 0 << "";
+    QTest::newRow("ping command") << "ping:drop:1" << qor::server::command::ping << int(Kind::Drop) << 1 << "";
+    QTest::newRow("no kind") << "getAllData" << "" << 0 << 0 << "wrong number of parts";
+    QTest::newRow("too many parts") << "a:fault:1:2" << "" << 0 << 0 << "wrong number of parts";
+    QTest::newRow("no operation") << ":fault" << "" << 0 << 0 << "no operation";
+    QTest::newRow("odd operation") << "get all:fault" << "" << 0 << 0 << "not a name";
+    QTest::newRow("unknown kind") << "getAllData:timeout" << "" << 0 << 0 << "unknown kind \"timeout\"";
+    QTest::newRow("kind in capitals") << "getAllData:HTTP500" << "" << 0 << 0 << "unknown kind";
+    QTest::newRow("zero count") << "getAllData:fault:0" << "" << 0 << 0 << "count";
+    QTest::newRow("negative count") << "getAllData:fault:-1" << "" << 0 << 0 << "count";
+    QTest::newRow("signed count") << "getAllData:fault:+1" << "" << 0 << 0 << "count";
+    QTest::newRow("empty count") << "getAllData:fault:" << "" << 0 << 0 << "count";
+    QTest::newRow("huge count") << "getAllData:fault:99999999999" << "" << 0 << 0 << "count";
+}
+
+void TestSampleServer::failureSpecsParse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, error);
+    const auto parsed = qor::server::parseFailureSpec(text);
+    if (key.isEmpty()) {
+        QVERIFY(parsed.hasError());
+        QVERIFY2(parsed.errorString().contains(error), qPrintable(parsed.errorString()));
+        QVERIFY(parsed.errorString().contains(text));                // says which spec
+        QVERIFY(parsed.errorString().contains(QStringLiteral("http500, fault, garbage, drop, hang"))); // and what is
+        return;
+    }
+    QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
+    QCOMPARE(parsed.spec.key, key);
+    QCOMPARE(int(parsed.spec.kind), kind);
+    QCOMPARE(parsed.spec.count, count);
+}
+
+void TestSampleServer::scriptedFailuresReachTheClient_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<int>("faultKind");
+    QTest::addColumn<int>("failures"); // calls that fail before one answers
+    QTest::newRow("http500") << "getLatestVersion:http500:1" << int(Fault::Kind::HttpStatus) << 1;
+    QTest::newRow("fault") << "getLatestVersion:fault:2" << int(Fault::Kind::Server) << 2;
+    QTest::newRow("garbage") << "getLatestVersion:garbage:1" << int(Fault::Kind::BadReply) << 1;
+    QTest::newRow("drop, always") << "getLatestVersion:drop" << int(Fault::Kind::ConnectionLost) << 3;
+    QTest::newRow("hang") << "getLatestVersion:hang:1" << int(Fault::Kind::Timeout) << 1;
+}
+
+// End to end: the spec as the command line takes it, scripted on the server, seen by the app's channel.
+void TestSampleServer::scriptedFailuresReachTheClient()
+{
+    QFETCH(QString, spec);
+    QFETCH(int, faultKind);
+    QFETCH(int, failures);
+    const auto parsed = qor::server::parseFailureSpec(spec);
+    QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
+    qor::server::applyFailure(*m_server, parsed.spec);
+    const auto callOnce = [this] {
+        auto answer = std::make_shared<Answer>();
+        m_channel->call({m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1},
+                        nullptr,
+                        [answer](const QVariant& result) {
+                            answer->done = true;
+                            answer->result = result;
+                        },
+                        [answer](const Fault& fault) {
+                            answer->done = true;
+                            answer->faulted = true;
+                            answer->fault = fault;
+                        });
+        [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return answer->done; }, 20000);
+        return *answer;
+    };
+    for (int i = 0; i < failures; ++i) {
+        const Answer failed = callOnce();
+        QVERIFY(failed.done);
+        QVERIFY(failed.faulted);
+        QCOMPARE(int(failed.fault.kind), faultKind);
+        if (faultKind == int(Fault::Kind::HttpStatus))
+            QCOMPARE(failed.fault.httpStatus, 500);
+    }
+    if (parsed.spec.count == 0)
+        return; // fails for good
+    const Answer answered = callOnce();
+    QVERIFY2(!answered.faulted, qPrintable(answered.fault.faultString));
+    QCOMPARE(answered.result.toInt(), 1);
+}
+
+void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("connection"); // the answer's Connection header, empty when none
+    QTest::addColumn<bool>("closes");
+    const QByteArray picture = "GET /QorServer/images/none.png ";
+    QTest::newRow("1.0 call") << brokerPost("HTTP/1.0", {}) << QByteArray("HTTP/1.0 200 OK") << QByteArray("close")
+                              << true;
+    QTest::newRow("1.0 call, keep-alive") << brokerPost("HTTP/1.0", "Connection: Keep-Alive\r\n")
+                                          << QByteArray("HTTP/1.0 200 OK") << QByteArray("keep-alive") << false;
+    QTest::newRow("1.0 picture") << picture + "HTTP/1.0\r\n\r\n" << QByteArray("HTTP/1.0 404 Not Found")
+                                 << QByteArray("close") << true;
+    QTest::newRow("1.1 call") << brokerPost("HTTP/1.1", {}) << QByteArray("HTTP/1.1 200 OK") << QByteArray() << false;
+    QTest::newRow("1.1 call, close") << brokerPost("HTTP/1.1", "Connection: close\r\n")
+                                     << QByteArray("HTTP/1.1 200 OK") << QByteArray("close") << true;
+    QTest::newRow("1.1 picture, close") << picture + "HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
+                                        << QByteArray("HTTP/1.1 404 Not Found") << QByteArray("close") << true;
+    QTest::newRow("1.1 page, close") << QByteArray("GET /QorServer/messagebroker/HtmlServlet?docType=x HTTP/1.1\r\n"
+                                                   "Connection: close\r\n\r\n")
+                                     << QByteArray("HTTP/1.1 400 Bad Request") << QByteArray("close") << true;
+}
+
+// Raw HTTP on loopback: the status line's version, the Connection header, and whether the server closes. A
+// connection that stays open must answer a second request on it (which then closes it).
+void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, connection);
+    QFETCH(bool, closes);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write(request);
+    QByteArray buffer;
+    const RawAnswer first = readAnswer(socket, buffer);
+    QVERIFY(first.complete);
+    QCOMPARE(first.statusLine, statusLine);
+    QCOMPARE(first.header("Connection").toLower(), connection);
+    if (closes) {
+        QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(buffer, QByteArray()); // nothing after the answer
+        return;
+    }
+    socket.write(brokerPost(statusLine.left(8), "Connection: close\r\n"));
+    const RawAnswer second = readAnswer(socket, buffer);
+    QVERIFY(second.complete);
+    QCOMPARE(second.statusLine, statusLine.left(8) + " 200 OK");
+    QCOMPARE(second.header("Connection").toLower(), QByteArray("close"));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestSampleServer::malformedHttpIsRefusedAndClosed_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::newRow("no version") << QByteArray("GET /\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("HTTP/2.0") << QByteArray("GET / HTTP/2.0\r\n\r\n")
+                              << QByteArray("HTTP/1.1 505 HTTP Version Not Supported");
+    QTest::newRow("bad length") << QByteArray("POST /QorServer/messagebroker/amf/ HTTP/1.1\r\nContent-Length: -4\r\n\r\n")
+                                << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("chunked") << QByteArray("POST /QorServer/messagebroker/amf/ HTTP/1.1\r\n"
+                                           "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+                             << QByteArray("HTTP/1.1 501 Not Implemented");
+    QTest::newRow("endless head") << QByteArray("GET / HTTP/1.1\r\nX: ") + QByteArray(20000, 'a')
+                                  << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
+    QTest::newRow("wrong method") << QByteArray("GET /QorServer/messagebroker/amf/ HTTP/1.1\r\nConnection: close\r\n\r\n")
+                                  << QByteArray("HTTP/1.1 405 Method Not Allowed");
+}
+
+void TestSampleServer::malformedHttpIsRefusedAndClosed()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, statusLine);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    socket.write(request);
+    QByteArray buffer;
+    const RawAnswer answer = readAnswer(socket, buffer);
+    QVERIFY(answer.complete);
+    QCOMPARE(answer.statusLine, statusLine);
+    QCOMPARE(answer.header("Connection").toLower(), QByteArray("close"));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(qor(QStringLiteral("getLatestVersion"), {0}).result.toInt(), 1); // still serving
 }
 
 QTEST_MAIN(TestSampleServer)

@@ -13,6 +13,7 @@ SampleServerFixture::SampleServerFixture(qor::server::SampleServerOptions option
     qor::beans::registerClasses();
     runtime::remoting::registerMessageClasses();
     m_server = std::make_unique<qor::server::SampleServer>(m_options);
+    m_server->setCallLog(true); // the fixture's tests read what the server received
     if (m_server->listen(0) == 0)
         qWarning("SampleServerFixture: the sample server could not listen on 127.0.0.1");
 }

@@ -1,5 +1,6 @@
 // amfdump FILE: prints an AMF 3 value file (a cache file is exactly one value) or an AMF packet as indented text,
-// with class names, repeated objects as "(ref #N)" and byte arrays summarised. Dense arrays and ArrayCollections
+// with class names, repeated objects as "(ref #N)" and byte arrays summarised. It knows the record classes and the
+// remoting message classes (their compact externalizable forms included) that the app reads. Dense arrays and ArrayCollections
 // both print as "List" (the reader makes the same shared list of both).
 //
 //   amfdump ~/.local/share/qor/Caches/AllData
@@ -7,6 +8,7 @@
 
 #include "runtime/amf/Codec.h"
 #include "runtime/amf/Properties.h"
+#include "runtime/remoting/Messages.h"
 
 #if __has_include("app/beans/BeanClasses.h")
 #include "app/beans/BeanClasses.h"
@@ -305,6 +307,7 @@ int main(int argc, char** argv)
         err << "amfdump: cannot read " << args.at(1) << ": " << file.errorString() << '\n';
         return 2;
     }
+    runtime::remoting::registerMessageClasses();
 #ifdef AMFDUMP_HAS_BEANS
     qor::beans::registerClasses();
 #endif

@@ -5,6 +5,8 @@
 
 #include "framework/components/BusyIndicatorSkin.h"
 
+#include <QDir>
+#include <QTextOption>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -24,6 +26,8 @@ private slots:
     void timerRunsWhileOpen();
     void reopeningCountsFromOne();
     void spinnerTakesItsWidth();
+    void textsFitTheBoxAtEveryDeviceClass_data();
+    void textsFitTheBoxAtEveryDeviceClass();
 };
 
 namespace {
@@ -222,3 +226,98 @@ void TestBusyIndicatorSkin::spinnerTakesItsWidth()
 
 QTEST_MAIN(TestBusyIndicatorSkin)
 #include "tst_busyindicatorskin.moc"
+
+void TestBusyIndicatorSkin::textsFitTheBoxAtEveryDeviceClass_data()
+{
+    // The application's style values per device class (base font size, spinner side, box side) and a window of the
+    // class's size; the style sheet's values where the class sets none.
+    QTest::addColumn<int>("baseFontSize");
+    QTest::addColumn<int>("spinner");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("text");
+    struct DeviceClass {
+        const char* name;
+        int font;
+        int spinner;
+        int box;
+        QSize window;
+    };
+    const DeviceClass classes[] = {
+        {"small phone 480x800", 16, 50, 110, {480, 800}},  {"dense phone", 34, 175, 350, {1080, 1920}},
+        {"phone 400 dpi", 24, 90, 260, {1080, 1920}},      {"phone 280 dpi", 24, 90, 260, {720, 1280}},
+        {"phone below 280 dpi", 24, 90, 260, {600, 1024}}, {"other phone", 28, 100, 200, {640, 1136}},
+        {"tablet", 24, 90, 260, {768, 1024}},
+    };
+    for (const auto& c : classes) {
+        for (const QString& text : {QString(), QStringLiteral("Downloading Content...")}) {
+            QTest::addRow("%s, %s", c.name, text.isEmpty() ? "Loading..." : "Downloading Content...")
+                << c.font << c.spinner << c.box << c.window << text;
+        }
+    }
+}
+
+// The text and the percentage sit inside the box, a text too wide for one line wraps between words (never inside
+// one) and shrinks when a word alone is too wide, and nothing is cut off.
+void TestBusyIndicatorSkin::textsFitTheBoxAtEveryDeviceClass()
+{
+    QFETCH(int, baseFontSize);
+    QFETCH(int, spinner);
+    QFETCH(int, box);
+    QFETCH(QSize, window);
+    QFETCH(QString, text);
+    runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", baseFontSize);
+    Stage stage(window);
+    QVERIFY(stage.exposed);
+    auto* indicator = new BusyIndicatorSkin(stage.layer);
+    indicator->setTimerEnabled(false);
+    indicator->setSize(QSizeF(box, box));
+    indicator->setPosition(QPointF((window.width() - box) / 2.0, (window.height() - box) / 2.0));
+    indicator->setBusyIndicatorWidth(spinner);
+    indicator->init(true, text);
+    indicator->open(stage.layer);
+    auto* label = indicator->child("labelText");
+    auto* percentage = indicator->child("percentage");
+    auto* spinnerItem = indicator->child("busyIndicator");
+    QVERIFY(label && percentage && spinnerItem);
+    percentage->setProperty("text", QStringLiteral("100%")); // wider than any it shows
+    QTRY_VERIFY(percentage->isVisible());
+    const QRectF boxRect(0, 0, box, box);
+
+    const QString shown = label->property("text").toString();
+    QCOMPARE(shown, text.isEmpty() ? QStringLiteral("Loading...") : text);
+    QCOMPARE(label->property("wrapMode").toInt(), int(QTextOption::WordWrap)); // between words only
+    QVERIFY(!label->property("truncated").toBool());
+    QVERIFY(label->property("lineCount").toInt() <= shown.split(QLatin1Char(' ')).size());
+    QVERIFY2(label->property("paintedWidth").toReal() <= label->width() + 0.5,
+             qPrintable(QStringLiteral("painted %1 in %2").arg(label->property("paintedWidth").toReal()).arg(label->width())));
+    QVERIFY(label->property("paintedHeight").toReal() <= label->height() + 0.5);
+    const QRectF labelRect = label->mapRectToItem(indicator, QRectF(0, 0, label->width(), label->height()));
+    QVERIFY2(boxRect.contains(labelRect), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
+                                                         .arg(labelRect.x()).arg(labelRect.y())
+                                                         .arg(labelRect.width()).arg(labelRect.height())));
+
+    QVERIFY(!percentage->property("truncated").toBool());
+    QVERIFY(percentage->property("paintedWidth").toReal() <= percentage->width() + 0.5);
+    QVERIFY(percentage->property("paintedHeight").toReal() <= percentage->height() + 0.5);
+    const QRectF percentRect =
+        percentage->mapRectToItem(indicator, QRectF(0, 0, percentage->width(), percentage->height()));
+    QVERIFY2(boxRect.contains(percentRect), qPrintable(QStringLiteral("percentage at %1,%2 %3x%4")
+                                                           .arg(percentRect.x()).arg(percentRect.y())
+                                                           .arg(percentRect.width()).arg(percentRect.height())));
+    // Spinner, text and percentage one below the other, none over another.
+    const QRectF spinnerRect = spinnerItem->mapRectToItem(indicator, QRectF(0, 0, spinner, spinner));
+    QVERIFY(boxRect.contains(spinnerRect));
+    QVERIFY(spinnerRect.bottom() <= labelRect.top() + 0.5);
+    QVERIFY(labelRect.bottom() <= percentRect.top() + 0.5);
+
+    const QString dir = qEnvironmentVariable("QOR_RENDER_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    QString name = QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    const QImage image = stage.window.grabWindow();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.copy(indicator->position().toPoint().x() - 10, indicator->position().toPoint().y() - 10, box + 20,
+                       box + 20)
+                .save(dir + QStringLiteral("/busyindicator-") + name + QStringLiteral(".png")));
+}

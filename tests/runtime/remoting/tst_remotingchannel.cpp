@@ -114,6 +114,7 @@ void TestRemotingChannel::initTestCase()
 void TestRemotingChannel::init()
 {
     m_server = std::make_unique<SampleServer>();
+    m_server->setCallLog(true);
     QVERIFY(m_server->listen(0) != 0);
 }
 
