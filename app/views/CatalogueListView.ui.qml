@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import qor.views
 
 // The list screens' own action-bar buttons (the action bar places them); the list itself is made by ListView.
 Item {
+    id: root
+    required property CatalogueListView view
     objectName: "catalogueListRoot"
 
     Button {
@@ -11,14 +14,14 @@ Item {
         padding: 6
         flat: true
         contentItem: Image {
-            source: view.additionalIconSource
+            source: root.view.additionalIconSource
             fillMode: Image.Pad
         }
         background: Rectangle {
             radius: 8
             color: parent.down ? "#50000000" : "transparent"
         }
-        onClicked: view.additionalIcon_clickHandler()
+        onClicked: root.view.additionalIcon_clickHandler()
     }
 
     Button {
@@ -27,13 +30,13 @@ Item {
         padding: 6
         flat: true
         contentItem: Image {
-            source: view.homeIconSource
+            source: root.view.homeIconSource
             fillMode: Image.Pad
         }
         background: Rectangle {
             radius: 8
             color: parent.down ? "#50000000" : "transparent"
         }
-        onClicked: view.homeImage_clickHandler()
+        onClicked: root.view.homeImage_clickHandler()
     }
 }

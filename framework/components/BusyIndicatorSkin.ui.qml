@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import com.velmora.components
 
 // The busy indicator: a spinner, its text and the percentage in a rounded dark frame.
 Item {
     id: root
+    required property BusyIndicatorSkin view
     objectName: "busyIndicatorSkin"
 
     Rectangle {
@@ -32,22 +34,22 @@ Item {
             Text {
                 objectName: "labelText"
                 width: parent.width
-                text: view.labelText
+                text: root.view.labelText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: "#ffffff"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
             }
 
             Text {
                 objectName: "percentage"
                 width: parent.width
-                visible: view.showPercentage
-                text: view.percentageText
+                visible: root.view.showPercentage
+                text: root.view.percentageText
                 horizontalAlignment: Text.AlignHCenter
                 color: "#d7dde5"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
             }
         }
     }

@@ -1,11 +1,14 @@
 import QtQuick
+import com.velmora.components
 
 // The form's labels, one per row, in bold in the left column; the form places its FormItems itself.
 Item {
+    id: root
+    required property Form view
     objectName: "formLabels"
 
     Repeater {
-        model: view.labelRows
+        model: root.view.labelRows
 
         Text {
             objectName: "formLabel" + index
@@ -17,7 +20,7 @@ Item {
             elide: Text.ElideRight
             color: "#ffffff"
             font.bold: true
-            font.pixelSize: view.fontSize
+            font.pixelSize: root.view.fontSize
         }
     }
 }

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 class QEvent;
 class QNetworkReply;
@@ -35,6 +36,8 @@ namespace velmora::components {
 
 class LazyImage : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the rows and screens that show a picture.")
     Q_PROPERTY(QString url READ url NOTIFY sourceChanged)
     Q_PROPERTY(QString group READ group NOTIFY sourceChanged)
     Q_PROPERTY(QString folder READ folder NOTIFY sourceChanged)
