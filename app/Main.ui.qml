@@ -9,6 +9,7 @@ Item {
     objectName: "mainRoot"
 
     Button {
+        id: backImage
         objectName: "backImage"
         padding: 6
         flat: true
@@ -18,12 +19,13 @@ Item {
         }
         background: Rectangle {
             radius: 8
-            color: parent.down ? "#50000000" : "transparent"
+            color: backImage.down ? "#50000000" : "transparent"
         }
         onClicked: root.view.backImage_clickHandler()
     }
 
     Button {
+        id: homeImage
         objectName: "homeImage"
         padding: 6
         flat: true
@@ -33,7 +35,7 @@ Item {
         }
         background: Rectangle {
             radius: 8
-            color: parent.down ? "#50000000" : "transparent"
+            color: homeImage.down ? "#50000000" : "transparent"
         }
         onClicked: root.view.homeImage_clickHandler()
     }

@@ -9,6 +9,7 @@ Item {
     objectName: "catalogueListRoot"
 
     Button {
+        id: additionalIcon
         objectName: "additionalIcon"
         visible: false
         padding: 6
@@ -19,12 +20,13 @@ Item {
         }
         background: Rectangle {
             radius: 8
-            color: parent.down ? "#50000000" : "transparent"
+            color: additionalIcon.down ? "#50000000" : "transparent"
         }
         onClicked: root.view.additionalIcon_clickHandler()
     }
 
     Button {
+        id: homeImage
         objectName: "homeImage"
         visible: false
         padding: 6
@@ -35,7 +37,7 @@ Item {
         }
         background: Rectangle {
             radius: 8
-            color: parent.down ? "#50000000" : "transparent"
+            color: homeImage.down ? "#50000000" : "transparent"
         }
         onClicked: root.view.homeImage_clickHandler()
     }

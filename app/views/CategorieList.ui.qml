@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import qor.views
 
 // The category tiles: two columns upright, four on their side, centred, scrolling when they do not fit.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import com.velmora.components
 import runtime.ui
 
@@ -28,15 +29,11 @@ Item {
             border.width: 1
             border.color: "#9aa3ad"
         }
-        contentItem: Item {
-            implicitHeight: label.implicitHeight
+        contentItem: RowLayout {
+            spacing: 8
             Text {
-                id: label
                 objectName: "buttonLabel"
-                anchors.left: parent.left
-                anchors.right: arrow.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
                 text: button.text
                 font: button.font
                 color: "#111827"
@@ -44,10 +41,7 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
-                id: arrow
                 objectName: "arrow"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
                 text: "\u25BC"
                 color: "#4b5563"
                 font.pixelSize: Math.round(button.font.pixelSize * 0.6)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import com.velmora.components
 
@@ -11,6 +13,8 @@ Item {
         model: root.view.labelRows
 
         Text {
+            required property int index
+            required property var modelData
             objectName: "formLabel" + index
             x: modelData.x
             y: modelData.y

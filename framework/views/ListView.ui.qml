@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import com.velmora.views as Views
@@ -17,9 +19,11 @@ ListView {
 
     delegate: Item {
         id: cell
+        required property int index
+        required property var item
+        property Item row: root.view.makeRow(cell, index, item)
         objectName: "cell" + index
         width: ListView.view ? ListView.view.width : 0
-        property Item row: root.view.makeRow(cell, index, model.item)
         height: row ? Math.max(row.height, row.implicitHeight) : fallback.implicitHeight + 30
 
         Label {
@@ -28,7 +32,7 @@ ListView {
             visible: !cell.row
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: cell.row ? "" : root.view.labelOf(index)
+            text: cell.row ? "" : root.view.labelOf(cell.index)
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: Styles.global.fontSize || 24
@@ -45,7 +49,7 @@ ListView {
         MouseArea {
             objectName: "rowArea"
             anchors.fill: parent
-            onClicked: root.view.list_clickHandler(index)
+            onClicked: root.view.list_clickHandler(cell.index)
         }
     }
 }
