@@ -111,7 +111,10 @@ signals:
     void itemDrawn();
 
 protected:
-    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.renderers", "ShowroomItemRenderer.ui.qml"); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("qor.renderers", "ShowroomItemRenderer.ui.qml");
+    }
     void layoutReady() override;
 
 private:

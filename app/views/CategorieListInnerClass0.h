@@ -63,7 +63,10 @@ signals:
     void categoryChanged();
 
 protected:
-    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "CategorieListInnerClass0.ui.qml"); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("qor.views", "CategorieListInnerClass0.ui.qml");
+    }
     void layoutReady() override;
 
 private:

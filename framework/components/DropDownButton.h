@@ -9,7 +9,7 @@
 //       objectName: "vehicle"
 //       label: "Select a vehicle"                  // the prompt
 //       dataProvider: view.rentalCars              // a ListPtr (or a plain list) of records or plain objects
-//       onUpdateSelectedItem: view.updateSelectedItemHandler()
+//       onUpdateSelectedItem: root.view.updateSelectedItemHandler()
 //   }
 //
 //   auto* vehicle = childAs<velmora::components::DropDownButton>("vehicle");   // from the screen's C++
@@ -106,7 +106,10 @@ signals:
     void updateSelectedItem();
 
 protected:
-    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("com.velmora.components", "DropDownButton.ui.qml"); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "DropDownButton.ui.qml");
+    }
     void layoutReady() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -46,15 +46,13 @@ QQuickItem* documentOf(const QQuickItem* field)
 {
     if (!field)
         return nullptr;
-    // The class of the layout the field was declared in: the `view` of that layout's root (the context object).
+    // The class of the layout the field was declared in: a layout is built in a context that its class owns.
     for (QQmlContext* context = qmlContext(field); context; context = context->parentContext()) {
-        QObject* root = context->contextObject();
-        if (!root || root->metaObject()->indexOfProperty("view") < 0)
-            continue;
-        auto* view = qobject_cast<QQuickItem*>(root->property("view").value<QObject*>());
-        if (view && view != field)
-            return view;
-        break;
+        if (auto* view = qobject_cast<QQuickItem*>(context->parent())) {
+            if (view != field)
+                return view;
+            break;
+        }
     }
     for (QQuickItem* item = field->parentItem(); item; item = item->parentItem()) {
         if (qobject_cast<runtime::ui::LayoutItem*>(item) && !isControl(item))

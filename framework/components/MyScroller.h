@@ -54,7 +54,10 @@ signals:
     void contentHeightChanged();
 
 protected:
-    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("com.velmora.components", "MyScroller.ui.qml"); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "MyScroller.ui.qml");
+    }
     void layoutReady() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

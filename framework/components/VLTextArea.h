@@ -42,7 +42,10 @@ public:
     Q_INVOKABLE void textArea_changeHandler(const QString& text);
 
 protected:
-    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("com.velmora.components", "VLTextArea.ui.qml"); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "VLTextArea.ui.qml");
+    }
 
 private:
     Q_DISABLE_COPY(VLTextArea)

@@ -54,7 +54,10 @@ signals:
     void displayAsPasswordChanged();
 
 protected:
-    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("com.velmora.components", "VLTextInput.ui.qml"); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "VLTextInput.ui.qml");
+    }
 
 private:
     void moveRowsUp(QQuickItem* document, QQuickItem* scroller);

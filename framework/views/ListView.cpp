@@ -163,11 +163,12 @@ void ListView::makeList()
         return;
     m_listMade = true;
     auto* context = new QQmlContext(runtime::ui::sharedEngine()->rootContext(), this);
-    QQmlComponent component(runtime::ui::sharedEngine(),
-                            runtime::ui::moduleLayoutUrl(QStringLiteral("com.velmora.views"), QStringLiteral("ListView.ui.qml")),
-                            QQmlComponent::PreferSynchronous);
-    auto* list = qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{QStringLiteral("view"), QVariant::fromValue<QObject*>(this)}}, context));
+    QQmlComponent component(
+        runtime::ui::sharedEngine(),
+        runtime::ui::moduleLayoutUrl(QStringLiteral("com.velmora.views"), QStringLiteral("ListView.ui.qml")),
+        QQmlComponent::PreferSynchronous);
+    auto* list = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("view"), QVariant::fromValue<QObject*>(this)}}, context));
     if (!list) {
         qWarning("List of %s failed: %s", qPrintable(viewClassName()), qPrintable(component.errorString()));
         return;

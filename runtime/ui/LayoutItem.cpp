@@ -60,7 +60,8 @@ QQuickItem* LayoutItem::ensureLayout()
         return nullptr;
     }
     if (root->metaObject()->indexOfProperty(kViewProperty) >= 0)
-        component.setInitialProperties(root, {{QString::fromLatin1(kViewProperty), QVariant::fromValue<QObject*>(this)}});
+        component.setInitialProperties(root,
+                                       {{QString::fromLatin1(kViewProperty), QVariant::fromValue<QObject*>(this)}});
     root->setParentItem(this);
     root->setParent(this);
     component.completeCreate();

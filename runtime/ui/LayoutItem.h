@@ -10,11 +10,18 @@
 //
 //   // PopUpForm.ui.qml, beside PopUpForm.cpp
 //   import com.velmora.components
-//   Item { required property PopUpForm view; Text { text: view.message } }
+//   Item {
+//       id: root
+//       required property PopUpForm view
+//       Text { text: root.view.message }
+//   }
 //
 // The layout file is built once, on the first ensureLayout() (the navigator and the overlay layer call it). Its
-// root gets the C++ object as its required property `view` before its bindings run; the style registry is the
-// singleton `Styles` of runtime.ui. The layout's root item fills this item. Items are found by objectName.
+// root gets the C++ object as its required property `view` before its bindings run (a layout without that
+// property gets nothing); the items inside reach it as `root.view`. The layout is built in a QML context that this
+// item owns (its QObject parent), so code that meets a layout's object finds its class through qmlContext(). The
+// style registry is the singleton `Styles` of runtime.ui. The layout's root item fills this item. Items are found
+// by objectName.
 
 #include <QPointer>
 #include <QQmlContext>
