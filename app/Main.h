@@ -18,11 +18,14 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace qor {
 
 class Main : public velmora::views::AbstractMainView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application's main class is made by main().")
     Q_PROPERTY(QUrl backIcon READ backIcon NOTIFY iconsChanged)
     Q_PROPERTY(QUrl homeIcon READ homeIcon NOTIFY iconsChanged)
 public:
@@ -77,7 +80,7 @@ signals:
     void pictureGroupsCleared(const QStringList& groups);
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/Main.ui.qml")); }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor", "Main.ui.qml"); }
     void layoutReady() override;
     void preInit() override;
     void deactivateHandler() override;

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 class LazyImage;
@@ -34,6 +35,8 @@ namespace qor::renderers {
 
 class ShowroomItemRenderer : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Rows are made by their list.")
     // Geometry that the device class sets (the layout's own values otherwise).
     Q_PROPERTY(qreal pictureLeft READ pictureLeft CONSTANT)
     Q_PROPERTY(qreal pictureMaxWidth READ pictureMaxWidth CONSTANT)
@@ -108,7 +111,10 @@ signals:
     void itemDrawn();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/renderers/ShowroomItemRenderer.ui.qml")); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("qor.renderers", "ShowroomItemRenderer.ui.qml");
+    }
     void layoutReady() override;
 
 private:

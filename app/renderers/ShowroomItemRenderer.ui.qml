@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import qor.renderers
+import runtime.ui
 
 // One catalogue row: the picture (or brand logo) on the left, the name and price, the brand links, the arrow.
 Item {
-    id: row
+    id: root
+    required property ShowroomItemRenderer view
     objectName: "rowRoot"
     clip: true
 
@@ -21,28 +24,28 @@ Item {
     // The LazyImage `lazyImageClass` is made inside this holder.
     Item {
         objectName: "lazyImageHolder"
-        x: view.pictureLeft
+        x: root.view.pictureLeft
         anchors.verticalCenter: parent.verticalCenter
-        width: view.pictureMaxWidth
-        height: view.pictureMaxHeight > 0 ? Math.min(view.pictureMaxHeight, row.height - 12) : row.height - 12
+        width: root.view.pictureMaxWidth
+        height: root.view.pictureMaxHeight > 0 ? Math.min(root.view.pictureMaxHeight, root.height - 12) : root.height - 12
     }
 
     Column {
         objectName: "textColumn"
-        x: view.nameLeft
+        x: root.view.nameLeft
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, row.width - view.nameLeft - view.nameRightInset)
+        width: Math.max(0, root.width - root.view.nameLeft - root.view.nameRightInset)
         spacing: 4
 
         Label {
             objectName: "itemName"
-            visible: view.nameShown
+            visible: root.view.nameShown
             width: parent.width
-            text: view.nameText
+            text: root.view.nameText
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: view.nameFontSize > 0 ? view.nameFontSize : 24
-            font.bold: view.nameBold
+            font.pixelSize: root.view.nameFontSize > 0 ? root.view.nameFontSize : 24
+            font.bold: root.view.nameBold
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -50,12 +53,12 @@ Item {
 
         Label {
             objectName: "itemPrice"
-            visible: view.priceShown
+            visible: root.view.priceShown
             width: parent.width
-            text: view.priceText
+            text: root.view.priceText
             textFormat: Text.PlainText
             color: "#ffd27f"
-            font.pixelSize: view.nameFontSize > 0 ? view.nameFontSize : 24
+            font.pixelSize: root.view.nameFontSize > 0 ? root.view.nameFontSize : 24
             elide: Text.ElideRight
         }
     }
@@ -63,52 +66,52 @@ Item {
     Image {
         id: facebookPicture
         objectName: "facebook"
-        visible: view.facebookShown
-        source: view.facebookSource
+        visible: root.view.facebookShown
+        source: root.view.facebookSource
         anchors.right: parent.right
-        anchors.rightMargin: view.linkRightInset
+        anchors.rightMargin: root.view.linkRightInset
         anchors.verticalCenter: parent.verticalCenter
 
         MouseArea {
             objectName: "facebookArea"
             anchors.fill: parent
             anchors.margins: -6
-            onClicked: view.facebook_clickHandler()
+            onClicked: root.view.facebook_clickHandler()
         }
     }
 
     Image {
         objectName: "twitter"
-        visible: view.twitterShown
-        source: view.twitterSource
+        visible: root.view.twitterShown
+        source: root.view.twitterSource
         anchors.right: parent.right
-        anchors.rightMargin: view.linkRightInset + (view.facebookShown ? facebookPicture.width + 16 : 0)
+        anchors.rightMargin: root.view.linkRightInset + (root.view.facebookShown ? facebookPicture.width + 16 : 0)
         anchors.verticalCenter: parent.verticalCenter
 
         MouseArea {
             objectName: "twitterArea"
             anchors.fill: parent
             anchors.margins: -6
-            onClicked: view.twitter_clickHandler()
+            onClicked: root.view.twitter_clickHandler()
         }
     }
 
     Label {
         objectName: "zqd"
-        visible: view.zqdShown
+        visible: root.view.zqdShown
         anchors.right: parent.right
-        anchors.rightMargin: view.linkRightInset
+        anchors.rightMargin: root.view.linkRightInset
         anchors.verticalCenter: parent.verticalCenter
         text: "Brand Support"
         color: "white"
-        font.pixelSize: Math.max(12, (style.fontSize || 24) - 6)
+        font.pixelSize: Math.max(12, (Styles.global.fontSize || 24) - 6)
         font.underline: true
 
         MouseArea {
             objectName: "zqdArea"
             anchors.fill: parent
             anchors.margins: -8
-            onClicked: view.zqd_clickHandler()
+            onClicked: root.view.zqd_clickHandler()
         }
     }
 

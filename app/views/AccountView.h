@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 class VLTextInput;
@@ -31,6 +32,8 @@ namespace qor::views {
 
 class AccountView : public velmora::views::AbstractView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(bool remember READ remember NOTIFY rememberChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(int headingFontSize READ headingFontSize CONSTANT)
@@ -86,7 +89,7 @@ signals:
     void messageChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/AccountView.ui.qml")); }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "AccountView.ui.qml"); }
     void layoutReady() override;
     void creationCompleteHandler() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

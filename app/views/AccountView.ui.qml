@@ -1,9 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import com.velmora.components
+import qor.views
+import runtime.ui
 
 // The login form above the registration form, both on one scrolling page.
 Item {
+    id: root
+    required property AccountView view
     objectName: "accountRoot"
 
     MyScroller {
@@ -24,7 +28,7 @@ Item {
                 objectName: "logIn"
                 text: "Log In"
                 color: "white"
-                font.pixelSize: view.headingFontSize
+                font.pixelSize: root.view.headingFontSize
                 font.bold: true
             }
 
@@ -53,11 +57,11 @@ Item {
                     objectName: "checkBox"
                     anchors.verticalCenter: parent.verticalCenter
                     checkable: false
-                    checked: view.remember
+                    checked: root.view.remember
                     padding: 0
-                    indicator.width: styles.selector("CheckBox").width > 0 ? styles.selector("CheckBox").width : 40
-                    indicator.height: styles.selector("CheckBox").height > 0 ? styles.selector("CheckBox").height : 40
-                    onClicked: view.checkBox_clickHandler()
+                    indicator.width: Styles.of("CheckBox").width > 0 ? Styles.of("CheckBox").width : 40
+                    indicator.height: Styles.of("CheckBox").height > 0 ? Styles.of("CheckBox").height : 40
+                    onClicked: root.view.checkBox_clickHandler()
                 }
 
                 Label {
@@ -67,7 +71,7 @@ Item {
                     text: "Remember me"
                     color: "white"
                     // A Label's own `style` is its text style: the base size comes from the registry.
-                    font.pixelSize: styles.selector("global").fontSize > 0 ? styles.selector("global").fontSize : 16
+                    font.pixelSize: Styles.of("global").fontSize > 0 ? Styles.of("global").fontSize : 16
                 }
             }
 
@@ -76,10 +80,10 @@ Item {
                 objectName: "loginButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(300, email.width)
-                height: styles.selector("Button").buttonHeight > 0 ? styles.selector("Button").buttonHeight : 64
+                height: Styles.of("Button").buttonHeight > 0 ? Styles.of("Button").buttonHeight : 64
                 text: "Login"
-                font.pixelSize: style.fontSize > 0 ? style.fontSize : 16
-                onClicked: view.loginButton_clickHandler()
+                font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16
+                onClicked: root.view.loginButton_clickHandler()
             }
 
             Label {
@@ -88,14 +92,14 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Forgot Password?"
                 color: "white"
-                font.pixelSize: view.headingFontSize
+                font.pixelSize: root.view.headingFontSize
                 font.underline: true
 
                 MouseArea {
                     objectName: "labelForgotPasswordArea"
                     anchors.fill: parent
                     anchors.margins: -8
-                    onClicked: view.labelForgotPassword_clickHandler()
+                    onClicked: root.view.labelForgotPassword_clickHandler()
                 }
             }
 
@@ -103,12 +107,12 @@ Item {
                 id: label
                 objectName: "label"
                 width: email.width
-                text: view.message
+                text: root.view.message
                 visible: text.length > 0
                 color: "#ffd27f"
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: view.messageFontSize
+                font.pixelSize: root.view.messageFontSize
             }
 
             // ---- registration
@@ -118,7 +122,7 @@ Item {
                 topPadding: 12
                 text: "New Account Registration"
                 color: "white"
-                font.pixelSize: view.headingFontSize
+                font.pixelSize: root.view.headingFontSize
                 font.bold: true
             }
 
@@ -177,8 +181,8 @@ Item {
                 width: loginButton.width
                 height: loginButton.height
                 text: "Save"
-                font.pixelSize: style.fontSize > 0 ? style.fontSize : 16
-                onClicked: view.saveButton_clickHandler()
+                font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16
+                onClicked: root.view.saveButton_clickHandler()
             }
         }
     }

@@ -19,11 +19,14 @@
 #include "framework/views/ListView.h"
 
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace qor::views {
 
 class CatalogueListView : public velmora::views::ListView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(QUrl homeIconSource READ homeIconSource CONSTANT)
     Q_PROPERTY(QUrl additionalIconSource READ additionalIconSource CONSTANT)
 public:
@@ -44,7 +47,7 @@ public:
     Q_INVOKABLE void homeImage_clickHandler();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/CatalogueListView.ui.qml")); }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "CatalogueListView.ui.qml"); }
     void layoutReady() override;
     void onCreationComplete() override;
     void onDeactivated() override;

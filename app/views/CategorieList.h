@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace qor::views {
 
@@ -20,6 +21,8 @@ class CategorieListInnerClass0;
 
 class CategorieList : public velmora::views::AbstractView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(int tileCount READ tileCount NOTIFY tilesChanged)
 public:
     static inline const QString Title = QStringLiteral("SHOWROOM");
@@ -35,7 +38,7 @@ signals:
     void tilesChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/CategorieList.ui.qml")); }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "CategorieList.ui.qml"); }
     void layoutReady() override;
     void onDeactivated() override;
 

@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import qor.views
 
 // The category tiles: two columns upright, four on their side, centred, scrolling when they do not fit.
 Item {
     id: root
+    required property CategorieList view
     objectName: "categorieListRoot"
 
     Item {
@@ -24,7 +25,7 @@ Item {
                 objectName: "tileLayout"
                 x: Math.max(20, (scroller.width - width) / 2)
                 y: Math.max(30, (scroller.height - height) / 2)
-                columns: view.viewState === "landscape" ? 4 : 2
+                columns: root.view.viewState === "landscape" ? 4 : 2
                 columnSpacing: 24
                 rowSpacing: 24
                 horizontalItemAlignment: Grid.AlignHCenter

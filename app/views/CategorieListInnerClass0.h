@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace qor::views {
 
@@ -23,6 +24,8 @@ class CategorieList;
 
 class CategorieListInnerClass0 : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Tiles are made by their screen.")
     Q_PROPERTY(QString name READ name NOTIFY categoryChanged)
     Q_PROPERTY(bool groupEnabled READ groupEnabled NOTIFY categoryChanged)
     Q_PROPERTY(int nameFontSize READ nameFontSize CONSTANT)
@@ -60,7 +63,10 @@ signals:
     void categoryChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/CategorieListInnerClass0.ui.qml")); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("qor.views", "CategorieListInnerClass0.ui.qml");
+    }
     void layoutReady() override;
 
 private:

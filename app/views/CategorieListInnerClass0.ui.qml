@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import qor.views
 
 // A category tile: the picture `itemIcon` over the name `itemName`, in the group `vGroup` that takes the touches.
 Item {
-    id: tile
+    id: root
+    required property CategorieListInnerClass0 view
     objectName: "tileRoot"
     implicitWidth: vGroup.implicitWidth
     implicitHeight: vGroup.implicitHeight
@@ -11,12 +13,12 @@ Item {
     Item {
         id: vGroup
         objectName: "vGroup"
-        enabled: view.groupEnabled
+        enabled: root.view.groupEnabled
         opacity: enabled ? 1.0 : 0.35
         implicitWidth: Math.max(itemIcon.width, itemName.implicitWidth) + 16
         implicitHeight: column.implicitHeight + 16
-        width: tile.width
-        height: tile.height
+        width: root.width
+        height: root.height
 
         Rectangle {
             objectName: "tileBackground"
@@ -39,17 +41,17 @@ Item {
                 cache: false
                 smooth: true
                 fillMode: Image.PreserveAspectFit
-                onStatusChanged: view.itemIcon_statusHandler(status)
+                onStatusChanged: root.view.itemIcon_statusHandler(status)
             }
 
             Label {
                 id: itemName
                 objectName: "itemName"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: view.name
+                text: root.view.name
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: view.nameFontSize > 0 ? view.nameFontSize : 27
+                font.pixelSize: root.view.nameFontSize > 0 ? root.view.nameFontSize : 27
                 font.bold: true
             }
         }
@@ -58,10 +60,10 @@ Item {
             id: touchArea
             objectName: "vGroupArea"
             anchors.fill: parent
-            onPressed: view.vGroup_mouseDownHandler()
-            onExited: view.vGroup_mouseOutHandler()
-            onCanceled: view.vGroup_mouseOutHandler()
-            onClicked: view.vGroup_mouseUpHandler()
+            onPressed: root.view.vGroup_mouseDownHandler()
+            onExited: root.view.vGroup_mouseOutHandler()
+            onCanceled: root.view.vGroup_mouseOutHandler()
+            onClicked: root.view.vGroup_mouseUpHandler()
         }
     }
 }

@@ -15,11 +15,14 @@
 
 #include <QList>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace qor::views {
 
 class Home : public velmora::views::AbstractView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
 public:
     struct Module {
         QString button; // objectName of the button
@@ -42,7 +45,7 @@ public:
     Q_INVOKABLE void graphic_clickHandler();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/app/views/Home.ui.qml")); }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "Home.ui.qml"); }
     void layoutReady() override;
     void viewActivateHandler() override;
     void onActivated() override;

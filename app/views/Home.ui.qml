@@ -1,7 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import qor.views
 
 Item {
+    id: root
+    required property Home view
     objectName: "homeRoot"
 
     Flickable {
@@ -21,7 +23,7 @@ Item {
                 objectName: "graphic"
                 width: parent.width
                 height: qorImage.height
-                onClicked: view.graphic_clickHandler()
+                onClicked: root.view.graphic_clickHandler()
 
                 Image {
                     id: qorImage
@@ -47,7 +49,7 @@ Item {
                     Grid {
                         id: tileLayout
                         objectName: "tileLayout"
-                        columns: view.viewState === "landscape" ? 5 : 3
+                        columns: root.view.viewState === "landscape" ? 5 : 3
                         columnSpacing: 14
                         rowSpacing: 14
                     }

@@ -8,6 +8,7 @@
 //   menu->setMenuTitle(content->menuTitle());
 //   menu->setMenuHeight(int(content->height()) + 70);
 
+#include "framework/components/ApplicationMenu.h"
 #include "runtime/ui/LayoutItem.h"
 
 #include <QPointer>

@@ -11,10 +11,13 @@
 
 #include "runtime/ui/LayoutItem.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace velmora::components {
 
 class ApplicationMenu : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString menuTitle READ menuTitle WRITE setMenuTitle NOTIFY menuTitleChanged)
 
 public:

@@ -123,7 +123,7 @@ void BusyIndicatorSkin::setTimerEnabled(bool enabled)
 
 QUrl BusyIndicatorSkin::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/components/BusyIndicatorSkin.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.components", "BusyIndicatorSkin.ui.qml");
 }
 
 void BusyIndicatorSkin::layoutReady()

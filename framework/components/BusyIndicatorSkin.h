@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace runtime::ui {
 class OverlayLayer;
@@ -22,6 +23,8 @@ namespace velmora::components {
 
 class BusyIndicatorSkin : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The overlay layer makes the busy indicator.")
     Q_PROPERTY(QString labelText READ labelText NOTIFY labelChanged)
     Q_PROPERTY(int labelFontSize READ labelFontSize NOTIFY labelChanged)
     Q_PROPERTY(bool showPercentage READ showPercentage NOTIFY labelChanged)

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import com.velmora.components
 
 // The busy indicator: a spinner, its text and the percentage in a rounded dark frame.
 Item {
     id: root
+    required property BusyIndicatorSkin view
     objectName: "busyIndicatorSkin"
 
     Rectangle {
@@ -41,7 +43,7 @@ Item {
                 anchors.bottom: percentage.visible ? percentage.top : parent.bottom
                 anchors.bottomMargin: percentage.visible ? content.spacing : 0
                 width: parent.width
-                text: view.labelText
+                text: root.view.labelText
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
@@ -49,7 +51,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: "#ffffff"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
             }
 
             Text {
@@ -58,15 +60,15 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: Math.round(parent.height * 0.16)
-                visible: view.showPercentage
-                text: view.percentageText
+                visible: root.view.showPercentage
+                text: root.view.percentageText
                 textFormat: Text.PlainText
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 6
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: "#d7dde5"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
             }
         }
     }

@@ -25,11 +25,6 @@ using velmora::utils::isNumberType;
 
 constexpr int kFallbackBaseFontSize = 16;
 
-void registerType()
-{
-    qmlRegisterType<DropDownButton>("com.velmora.components", 1, 0, "DropDownButton");
-}
-
 int baseFontSize()
 {
     const int base = int(velmora::utils::Utils::baseFontSize());
@@ -72,8 +67,6 @@ void stackRows(QQuickItem* rows)
 }
 
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 DropDownButton::DropDownButton(QQuickItem* parent)
     : LayoutItem(parent)

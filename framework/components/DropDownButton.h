@@ -9,7 +9,7 @@
 //       objectName: "vehicle"
 //       label: "Select a vehicle"                  // the prompt
 //       dataProvider: view.rentalCars              // a ListPtr (or a plain list) of records or plain objects
-//       onUpdateSelectedItem: view.updateSelectedItemHandler()
+//       onUpdateSelectedItem: root.view.updateSelectedItemHandler()
 //   }
 //
 //   auto* vehicle = childAs<velmora::components::DropDownButton>("vehicle");   // from the screen's C++
@@ -27,6 +27,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::events {
 class ButtonClickedEvent;
@@ -38,6 +39,7 @@ class ApplicationMenu;
 
 class DropDownButton : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariant dataProvider READ dataProviderValue WRITE setDataProviderValue NOTIFY dataProviderChanged)
     Q_PROPERTY(QString labelField READ labelField WRITE setLabelField NOTIFY labelFieldChanged)
     Q_PROPERTY(QVariant selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged)
@@ -104,7 +106,10 @@ signals:
     void updateSelectedItem();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/framework/components/DropDownButton.ui.qml")); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "DropDownButton.ui.qml");
+    }
     void layoutReady() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

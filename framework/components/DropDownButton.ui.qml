@@ -1,8 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import com.velmora.components
+import runtime.ui
 
 // The drop-down button: its label (the prompt in italics, or the chosen item's name) and an arrow on the right.
 Item {
+    id: root
+    required property DropDownButton view
     objectName: "dropDownButton"
     implicitHeight: button.implicitHeight
 
@@ -10,29 +15,25 @@ Item {
         id: button
         objectName: "button"
         anchors.fill: parent
-        enabled: view.enabled
-        implicitHeight: styles.selector("Button").buttonHeight || Math.round(view.fontSize * 2.6)
-        text: view.label
-        font.pixelSize: view.fontSize
-        font.italic: view.italic
+        enabled: root.view.enabled
+        implicitHeight: Styles.of("Button").buttonHeight || Math.round(root.view.fontSize * 2.6)
+        text: root.view.label
+        font.pixelSize: root.view.fontSize
+        font.italic: root.view.italic
         font.weight: Font.Normal
         leftPadding: 16
         rightPadding: 16
         background: Rectangle {
-            radius: styles.selector("Button").cornerRadius || 8
+            radius: Styles.of("Button").cornerRadius || 8
             color: button.down ? "#dde3ea" : "#ffffff"
             border.width: 1
             border.color: "#9aa3ad"
         }
-        contentItem: Item {
-            implicitHeight: label.implicitHeight
+        contentItem: RowLayout {
+            spacing: 8
             Text {
-                id: label
                 objectName: "buttonLabel"
-                anchors.left: parent.left
-                anchors.right: arrow.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
                 text: button.text
                 font: button.font
                 color: "#111827"
@@ -40,15 +41,12 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
-                id: arrow
                 objectName: "arrow"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
                 text: "\u25BC"
                 color: "#4b5563"
                 font.pixelSize: Math.round(button.font.pixelSize * 0.6)
             }
         }
-        onClicked: view.button_clickHandler()
+        onClicked: root.view.button_clickHandler()
     }
 }

@@ -46,10 +46,13 @@ QQuickItem* documentOf(const QQuickItem* field)
 {
     if (!field)
         return nullptr;
-    if (QQmlContext* context = qmlContext(field)) {
-        auto* view = qobject_cast<QQuickItem*>(context->contextProperty(QStringLiteral("view")).value<QObject*>());
-        if (view && view != field)
-            return view;
+    // The class of the layout the field was declared in: a layout is built in a context that its class owns.
+    for (QQmlContext* context = qmlContext(field); context; context = context->parentContext()) {
+        if (auto* view = qobject_cast<QQuickItem*>(context->parent())) {
+            if (view != field)
+                return view;
+            break;
+        }
     }
     for (QQuickItem* item = field->parentItem(); item; item = item->parentItem()) {
         if (qobject_cast<runtime::ui::LayoutItem*>(item) && !isControl(item))

@@ -4,9 +4,9 @@
 // scroll container, closing the soft keyboard, and noticing that the soft keyboard opens for a field.
 //
 // The document of a field is the layout object in which the field is declared (a screen, a list row, a bottom-menu
-// content): the `view` of the field's QML context, else the nearest enclosing layout object. Its scroller is its
-// property `scroll`, else its layout item named "scroll", when that is a scroll container (a MyScroller or any
-// Flickable); a skin's scroller may also be its `host`.
+// content): the `view` of the layout the field is declared in, else the nearest enclosing layout object. Its
+// scroller is its property `scroll`, else its layout item named "scroll", when that is a scroll container (a
+// MyScroller or any Flickable); a skin's scroller may also be its `host`.
 
 #include <QObject>
 #include <QPointer>

@@ -4,8 +4,6 @@
 #include "framework/utils/Utils.h"
 #include "runtime/ui/StyleRegistry.h"
 
-#include <QQmlEngine>
-
 #include <cmath>
 #include <limits>
 
@@ -14,11 +12,6 @@ namespace velmora::components {
 namespace {
 
 constexpr int kFallbackFontSize = 16;
-
-void registerType()
-{
-    qmlRegisterType<Form>("com.velmora.components", 1, 0, "Form");
-}
 
 std::optional<qreal> positiveNumber(const QVariant& value)
 {
@@ -30,8 +23,6 @@ std::optional<qreal> positiveNumber(const QVariant& value)
 }
 
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 Form::Form(QQuickItem* parent)
     : LayoutItem(parent)

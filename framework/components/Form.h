@@ -28,6 +28,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 
@@ -35,6 +36,7 @@ class FormItem;
 
 class Form : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int rowHeight READ rowHeight WRITE setRowHeight NOTIFY stylesChanged)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY stylesChanged)
     Q_PROPERTY(qreal col1Width READ col1Width WRITE setCol1Width NOTIFY stylesChanged)
@@ -87,7 +89,7 @@ signals:
     void labelRowsChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/framework/components/Form.ui.qml")); }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("com.velmora.components", "Form.ui.qml"); }
     void layoutReady() override;
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

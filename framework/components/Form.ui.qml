@@ -1,13 +1,20 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import com.velmora.components
 
 // The form's labels, one per row, in bold in the left column; the form places its FormItems itself.
 Item {
+    id: root
+    required property Form view
     objectName: "formLabels"
 
     Repeater {
-        model: view.labelRows
+        model: root.view.labelRows
 
         Text {
+            required property int index
+            required property var modelData
             objectName: "formLabel" + index
             x: modelData.x
             y: modelData.y
@@ -17,7 +24,7 @@ Item {
             elide: Text.ElideRight
             color: "#ffffff"
             font.bold: true
-            font.pixelSize: view.fontSize
+            font.pixelSize: root.view.fontSize
         }
     }
 }

@@ -1,19 +1,6 @@
 #include "framework/components/FormItem.h"
 
-#include <QQmlEngine>
-
 namespace velmora::components {
-
-namespace {
-
-void registerType()
-{
-    qmlRegisterType<FormItem>("com.velmora.components", 1, 0, "FormItem");
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 FormItem::FormItem(QQuickItem* parent)
     : QQuickItem(parent)

@@ -12,11 +12,13 @@
 //   }
 
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 
 class FormItem : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
 
 public:

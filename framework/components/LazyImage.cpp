@@ -74,7 +74,7 @@ LazyImage::~LazyImage()
 
 QUrl LazyImage::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/components/LazyImage.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.components", "LazyImage.ui.qml");
 }
 
 void LazyImage::layoutReady()

@@ -32,6 +32,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 class QEvent;
 class QNetworkReply;
@@ -40,6 +41,8 @@ namespace velmora::components {
 
 class LazyImage : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the rows and screens that show a picture.")
     Q_PROPERTY(QString url READ url NOTIFY sourceChanged)
     Q_PROPERTY(QString group READ group NOTIFY sourceChanged)
     Q_PROPERTY(QString folder READ folder NOTIFY sourceChanged)

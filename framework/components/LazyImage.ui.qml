@@ -1,18 +1,20 @@
 import QtQuick
 import QtQuick.Controls
+import com.velmora.components
 
 // The lazy picture: the spinner, the picture drawn over it, and the "Tap To Refresh" label over both.
 Item {
     id: root
+    required property LazyImage view
 
     BusyIndicator {
         objectName: "busyIndicator"
         anchors.centerIn: parent
-        width: view.spinnerSize
-        height: view.spinnerSize
-        visible: view.busy
-        running: view.busy
-        palette.dark: view.spinnerColor
+        width: root.view.spinnerSize
+        height: root.view.spinnerSize
+        visible: root.view.busy
+        running: root.view.busy
+        palette.dark: root.view.spinnerColor
     }
 
     Image {
@@ -21,17 +23,17 @@ Item {
         smooth: true
         mipmap: true
         fillMode: Image.PreserveAspectFit
-        horizontalAlignment: view.pictureAlignment
+        horizontalAlignment: root.view.pictureAlignment
         anchors.centerIn: parent
-        width: view.pictureMaxWidth > 0 ? Math.min(root.width, view.pictureMaxWidth) : root.width
-        height: view.pictureMaxHeight > 0 ? (root.height > 0 ? Math.min(root.height, view.pictureMaxHeight)
-                                                             : view.pictureMaxHeight)
+        width: root.view.pictureMaxWidth > 0 ? Math.min(root.width, root.view.pictureMaxWidth) : root.width
+        height: root.view.pictureMaxHeight > 0 ? (root.height > 0 ? Math.min(root.height, root.view.pictureMaxHeight)
+                                                             : root.view.pictureMaxHeight)
                                           : root.height
     }
 
     Label {
         objectName: "refreshLabel"
-        visible: view.failed
+        visible: root.view.failed
         text: "Tap To Refresh"
         anchors.centerIn: parent
         width: root.width
@@ -39,14 +41,14 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: view.refreshColor
-        font.pixelSize: view.refreshFontSize > 0 ? view.refreshFontSize : 12
+        color: root.view.refreshColor
+        font.pixelSize: root.view.refreshFontSize > 0 ? root.view.refreshFontSize : 12
     }
 
     MouseArea {
         objectName: "retryArea"
         anchors.fill: parent
-        enabled: view.failed
-        onClicked: view.retry_clickHandler()
+        enabled: root.view.failed
+        onClicked: root.view.retry_clickHandler()
     }
 }

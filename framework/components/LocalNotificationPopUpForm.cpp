@@ -51,7 +51,7 @@ void LocalNotificationPopUpForm::content_clickHandler()
 
 QUrl LocalNotificationPopUpForm::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/components/LocalNotificationPopUpForm.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.components", "LocalNotificationPopUpForm.ui.qml");
 }
 
 void LocalNotificationPopUpForm::layoutReady()

@@ -11,10 +11,14 @@
 
 #include "framework/components/OverlayPopUp.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace velmora::components {
 
-class LocalNotificationPopUpForm : public OverlayPopUp {
+class LocalNotificationPopUpForm : public velmora::components::OverlayPopUp {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened from C++.")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString body READ body NOTIFY contentChanged)
     Q_PROPERTY(int labelFontSize READ labelFontSize NOTIFY contentChanged)

@@ -1,8 +1,10 @@
 import QtQuick
+import com.velmora.components
 
 // The notification popup: a rounded frame with a heading, the title and the body; a tap on it closes it.
 Item {
     id: root
+    required property LocalNotificationPopUpForm view
     objectName: "localNotificationPopUpForm"
 
     Rectangle {
@@ -44,34 +46,34 @@ Item {
                 width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
                 text: "Notification"
                 color: "#1f5fb4"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
                 font.bold: true
             }
             Text {
                 objectName: "titleLabel"
                 width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
-                text: view.title
+                text: root.view.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: "#1f2937"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
                 font.bold: true
             }
             Text {
                 objectName: "bodyLabel"
                 width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
-                text: view.body
+                text: root.view.body
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: "#374151"
-                font.pixelSize: view.labelFontSize
+                font.pixelSize: root.view.labelFontSize
             }
         }
 
         MouseArea {
             objectName: "contentArea"
             anchors.fill: vGroup
-            onClicked: view.content_clickHandler()
+            onClicked: root.view.content_clickHandler()
         }
     }
 }

@@ -1,16 +1,10 @@
 #include "framework/components/MyScroller.h"
 
 #include <QMetaMethod>
-#include <QQmlEngine>
 
 namespace velmora::components {
 
 namespace {
-
-void registerType()
-{
-    qmlRegisterType<MyScroller>("com.velmora.components", 1, 0, "MyScroller");
-}
 
 // Forwards the change signal of one of the viewport's properties to a signal of ours.
 void forwardNotify(QObject* source, const char* property, QObject* receiver, const char* signalName)
@@ -24,8 +18,6 @@ void forwardNotify(QObject* source, const char* property, QObject* receiver, con
 }
 
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 MyScroller::MyScroller(QQuickItem* parent)
     : LayoutItem(parent)

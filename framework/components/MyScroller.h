@@ -19,11 +19,13 @@
 #include <QList>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 
 class MyScroller : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qreal verticalScrollPosition READ verticalScrollPosition WRITE setVerticalScrollPosition NOTIFY
                    verticalScrollPositionChanged)
     Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
@@ -52,7 +54,10 @@ signals:
     void contentHeightChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/framework/components/MyScroller.ui.qml")); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "MyScroller.ui.qml");
+    }
     void layoutReady() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -9,6 +9,7 @@
 #include "runtime/ui/LayoutItem.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace runtime::ui {
 class OverlayLayer;
@@ -18,6 +19,7 @@ namespace velmora::components {
 
 class OverlayPopUp : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     ~OverlayPopUp() override;

@@ -126,7 +126,7 @@ void PopUpForm::cancel_clickHandler()
 
 QUrl PopUpForm::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/components/PopUpForm.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.components", "PopUpForm.ui.qml");
 }
 
 void PopUpForm::layoutReady()

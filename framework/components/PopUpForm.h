@@ -16,11 +16,14 @@
 #include "framework/components/OverlayPopUp.h"
 
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 
-class PopUpForm : public OverlayPopUp {
+class PopUpForm : public velmora::components::OverlayPopUp {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened from C++.")
     Q_PROPERTY(QString message READ message NOTIFY contentChanged)
     Q_PROPERTY(QString okLabel READ okLabel NOTIFY contentChanged)
     Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY contentChanged)

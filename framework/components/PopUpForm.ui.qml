@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import com.velmora.components
 
 // The message popup: a rounded frame with the message and a row of buttons.
 Item {
     id: root
+    required property PopUpForm view
     objectName: "popUpForm"
 
     Rectangle {
@@ -38,40 +40,40 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: view.contentInset
-            anchors.rightMargin: view.contentInset
+            anchors.leftMargin: root.view.contentInset
+            anchors.rightMargin: root.view.contentInset
             padding: 20
             spacing: 16
 
             Text {
                 objectName: "popUpLabel"
                 width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
-                text: view.message
+                text: root.view.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 lineHeightMode: Text.FixedHeight
-                lineHeight: view.messageLineHeight
-                color: view.labelColor
-                font.pixelSize: view.fontSize
+                lineHeight: root.view.messageLineHeight
+                color: root.view.labelColor
+                font.pixelSize: root.view.fontSize
             }
 
             RowLayout {
                 objectName: "hGroup"
                 width: vGroup.width - vGroup.leftPadding - vGroup.rightPadding
-                visible: view.showButtons
+                visible: root.view.showButtons
                 spacing: 16
 
                 Button {
                     id: okButton
                     objectName: "popUpOkButton"
-                    visible: view.showOk
-                    text: view.okLabel
+                    visible: root.view.showOk
+                    text: root.view.okLabel
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: Math.round(view.fontSize * 2.3)
-                    font.pixelSize: view.fontSize
+                    implicitHeight: Math.round(root.view.fontSize * 2.3)
+                    font.pixelSize: root.view.fontSize
                     background: Rectangle {
                         radius: 10
                         color: okButton.down ? "#174a8c" : "#1f5fb4"
@@ -84,18 +86,18 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                     }
-                    onClicked: view.ok_clickHandler()
+                    onClicked: root.view.ok_clickHandler()
                 }
 
                 Button {
                     id: cancelButton
                     objectName: "popUpCancelButton"
-                    visible: view.showCancel
-                    text: view.cancelLabel
+                    visible: root.view.showCancel
+                    text: root.view.cancelLabel
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: Math.round(view.fontSize * 2.3)
-                    font.pixelSize: view.fontSize
+                    implicitHeight: Math.round(root.view.fontSize * 2.3)
+                    font.pixelSize: root.view.fontSize
                     background: Rectangle {
                         radius: 10
                         color: cancelButton.down ? "#d5d9df" : "#e9ecf0"
@@ -110,7 +112,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                     }
-                    onClicked: view.cancel_clickHandler()
+                    onClicked: root.view.cancel_clickHandler()
                 }
             }
         }

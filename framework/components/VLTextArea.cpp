@@ -3,8 +3,6 @@
 #include "framework/components/FieldSupport.h"
 #include "framework/views/ApplicationManager.h"
 
-#include <QQmlEngine>
-
 namespace velmora::components {
 
 namespace {
@@ -12,14 +10,7 @@ namespace {
 using velmora::views::ApplicationManager;
 namespace fs = fieldsupport;
 
-void registerType()
-{
-    qmlRegisterType<VLTextArea>("com.velmora.components", 1, 0, "VLTextArea");
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 VLTextArea::VLTextArea(QQuickItem* parent)
     : VLTextFieldBase(PromptSelector, QStringLiteral("textArea"), parent)

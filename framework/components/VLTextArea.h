@@ -16,10 +16,13 @@
 
 #include "framework/components/VLTextFieldBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace velmora::components {
 
-class VLTextArea : public VLTextFieldBase {
+class VLTextArea : public velmora::components::VLTextFieldBase {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     static inline const QString PromptSelector = QStringLiteral("TextArea:prompt");
@@ -39,7 +42,10 @@ public:
     Q_INVOKABLE void textArea_changeHandler(const QString& text);
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/framework/components/VLTextArea.ui.qml")); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "VLTextArea.ui.qml");
+    }
 
 private:
     Q_DISABLE_COPY(VLTextArea)

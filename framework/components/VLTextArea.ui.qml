@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import com.velmora.components
 
 // The multi-line text field: a TextArea that the C++ class keeps in step.
 Item {
+    id: root
+    required property VLTextArea view
     objectName: "vlTextArea"
     implicitWidth: textArea.implicitWidth
     implicitHeight: textArea.implicitHeight
@@ -11,19 +14,19 @@ Item {
         id: textArea
         objectName: "textArea"
         anchors.fill: parent
-        enabled: view.enabled
-        text: view.text
-        placeholderText: view.prompt
+        enabled: root.view.enabled
+        text: root.view.text
+        placeholderText: root.view.prompt
         wrapMode: TextEdit.Wrap
-        font.pixelSize: view.displayFontSize
+        font.pixelSize: root.view.displayFontSize
         selectByMouse: true
         background: Rectangle {
             color: "#ffffff"
             border.width: textArea.activeFocus ? 2 : 1
             border.color: textArea.activeFocus ? "#1f5fb4" : "#9aa3ad"
         }
-        onTextChanged: view.textArea_changeHandler(text)
-        Keys.onReturnPressed: view.enter_keyDownHandler()
-        Keys.onEnterPressed: view.enter_keyDownHandler()
+        onTextChanged: root.view.textArea_changeHandler(text)
+        Keys.onReturnPressed: root.view.enter_keyDownHandler()
+        Keys.onEnterPressed: root.view.enter_keyDownHandler()
     }
 }

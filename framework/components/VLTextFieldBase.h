@@ -11,6 +11,7 @@
 #include "runtime/ui/LayoutItem.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 
@@ -20,6 +21,7 @@ class SoftKeyboardWatcher;
 
 class VLTextFieldBase : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY promptChanged)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)

@@ -5,19 +5,12 @@
 #include "framework/components/FormItem.h"
 #include "framework/views/ApplicationManager.h"
 
-#include <QQmlEngine>
-
 namespace velmora::components {
 
 namespace {
 
 using velmora::views::ApplicationManager;
 namespace fs = fieldsupport;
-
-void registerType()
-{
-    qmlRegisterType<VLTextInput>("com.velmora.components", 1, 0, "VLTextInput");
-}
 
 // The FormItem that holds `row`, looking no further up than `document`.
 FormItem* formItemHolding(const QQuickItem* row, const QQuickItem* document)
@@ -30,8 +23,6 @@ FormItem* formItemHolding(const QQuickItem* row, const QQuickItem* document)
 }
 
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 VLTextInput::VLTextInput(QQuickItem* parent)
     : VLTextFieldBase(PromptSelector, QStringLiteral("textInput"), parent)

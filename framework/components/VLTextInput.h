@@ -18,10 +18,13 @@
 
 #include "framework/components/VLTextFieldBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace velmora::components {
 
-class VLTextInput : public VLTextFieldBase {
+class VLTextInput : public velmora::components::VLTextFieldBase {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool displayAsPassword READ displayAsPassword WRITE setDisplayAsPassword NOTIFY displayAsPasswordChanged)
 
 public:
@@ -51,7 +54,10 @@ signals:
     void displayAsPasswordChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/framework/components/VLTextInput.ui.qml")); }
+    QUrl layoutUrl() const override
+    {
+        return runtime::ui::moduleLayoutUrl("com.velmora.components", "VLTextInput.ui.qml");
+    }
 
 private:
     void moveRowsUp(QQuickItem* document, QQuickItem* scroller);

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import com.velmora.components
 
 // The one-line text field: a TextField that the C++ class keeps in step.
 Item {
+    id: root
+    required property VLTextInput view
     objectName: "vlTextInput"
     implicitWidth: textInput.implicitWidth
     implicitHeight: textInput.implicitHeight
@@ -11,17 +14,17 @@ Item {
         id: textInput
         objectName: "textInput"
         anchors.fill: parent
-        enabled: view.enabled
-        text: view.text
-        placeholderText: view.prompt
-        echoMode: view.displayAsPassword ? TextInput.Password : TextInput.Normal
-        inputMethodHints: view.displayAsPassword
+        enabled: root.view.enabled
+        text: root.view.text
+        placeholderText: root.view.prompt
+        echoMode: root.view.displayAsPassword ? TextInput.Password : TextInput.Normal
+        inputMethodHints: root.view.displayAsPassword
                           ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                           : Qt.ImhNone
-        font.pixelSize: view.displayFontSize
+        font.pixelSize: root.view.displayFontSize
         selectByMouse: true
-        onTextChanged: view.textInput_changeHandler(text)
-        Keys.onReturnPressed: view.enter_keyDownHandler()
-        Keys.onEnterPressed: view.enter_keyDownHandler()
+        onTextChanged: root.view.textInput_changeHandler(text)
+        Keys.onReturnPressed: root.view.enter_keyDownHandler()
+        Keys.onEnterPressed: root.view.enter_keyDownHandler()
     }
 }

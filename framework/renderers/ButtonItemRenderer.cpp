@@ -4,22 +4,13 @@
 #include "framework/utils/Utils.h"
 #include "runtime/amf/Value.h"
 
-#include <QQmlEngine>
-
 namespace velmora::renderers {
 
 namespace {
 
 constexpr int kFallbackFontSize = 16;
 
-void registerType()
-{
-    qmlRegisterType<ButtonItemRenderer>("com.velmora.renderers", 1, 0, "ButtonItemRenderer");
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 ButtonItemRenderer::ButtonItemRenderer(QQuickItem* parent)
     : LayoutItem(parent)

@@ -12,11 +12,13 @@
 #include "runtime/ui/LayoutItem.h"
 
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::renderers {
 
 class ButtonItemRenderer : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(QString labelField READ labelField WRITE setLabelField NOTIFY labelFieldChanged)
     Q_PROPERTY(QString label READ label NOTIFY labelChanged)
@@ -52,7 +54,7 @@ signals:
 protected:
     QUrl layoutUrl() const override
     {
-        return QUrl(QStringLiteral("qrc:/framework/renderers/ButtonItemRenderer.ui.qml"));
+        return runtime::ui::moduleLayoutUrl("com.velmora.renderers", "ButtonItemRenderer.ui.qml");
     }
     void layoutReady() override;
     void componentComplete() override;

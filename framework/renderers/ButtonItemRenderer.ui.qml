@@ -1,8 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import com.velmora.renderers
+import runtime.ui
 
 // One row of the drop-down menu: a flat button the width of the row, with a separator under it.
 Item {
+    id: root
+    required property ButtonItemRenderer view
     objectName: "buttonItemRenderer"
     implicitHeight: button.implicitHeight
 
@@ -10,9 +14,9 @@ Item {
         id: button
         objectName: "button"
         anchors.fill: parent
-        implicitHeight: styles.selector("Button").buttonHeight || Math.round(view.fontSize * 3)
-        text: view.label
-        font.pixelSize: view.fontSize
+        implicitHeight: Styles.of("Button").buttonHeight || Math.round(root.view.fontSize * 3)
+        text: root.view.label
+        font.pixelSize: root.view.fontSize
         leftPadding: 24
         rightPadding: 24
         background: Rectangle {
@@ -34,6 +38,6 @@ Item {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
         }
-        onClicked: view.button_clickHandler()
+        onClicked: root.view.button_clickHandler()
     }
 }

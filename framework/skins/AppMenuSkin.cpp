@@ -112,7 +112,7 @@ void AppMenuSkin::title_clickHandler()
 
 QUrl AppMenuSkin::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/skins/AppMenuSkin.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.skins", "AppMenuSkin.ui.qml");
 }
 
 void AppMenuSkin::layoutReady()

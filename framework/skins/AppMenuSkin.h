@@ -7,10 +7,12 @@
 // topBackgroundAlpha, bottomFillBackgroundColor; without a backgroundColor the background is hidden.
 // States "normal" and "disabled" (the host disabled; the whole skin at alpha 0.5).
 
+#include "framework/components/ApplicationBaseMenu.h"
 #include "runtime/ui/LayoutItem.h"
 
 #include <QColor>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 class ApplicationBaseMenu;
@@ -20,6 +22,8 @@ namespace velmora::skins {
 
 class AppMenuSkin : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its menu.")
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(int titleFontSize READ titleFontSize CONSTANT)
 

@@ -1,13 +1,15 @@
 import QtQuick
+import com.velmora.skins
 
 // The bottom menu's container: the dimmed background, the title bar and the content group. AppMenuSkin places them.
 Item {
-    id: skin
+    id: root
+    required property AppMenuSkin view
     objectName: "appMenuSkin"
-    state: view.currentState
+    state: root.view.currentState
     states: [
         State { name: "normal" },
-        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } }
+        State { name: "disabled"; PropertyChanges { target: root; opacity: 0.5 } }
     ]
 
     Rectangle {
@@ -25,7 +27,7 @@ Item {
         MouseArea {
             objectName: "backgroundArea"
             anchors.fill: parent
-            onClicked: view.background_clickHandler()
+            onClicked: root.view.background_clickHandler()
         }
     }
 
@@ -55,13 +57,13 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             color: "#ffffff"
-            font.pixelSize: view.titleFontSize
+            font.pixelSize: root.view.titleFontSize
             font.bold: true
         }
         MouseArea {
             objectName: "titleArea"
             anchors.fill: parent
-            onClicked: view.title_clickHandler()
+            onClicked: root.view.title_clickHandler()
         }
     }
 

@@ -44,7 +44,7 @@ IconButtonSkin::~IconButtonSkin() = default;
 
 QUrl IconButtonSkin::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/skins/IconButtonSkin.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.skins", "IconButtonSkin.ui.qml");
 }
 
 void IconButtonSkin::attach(velmora::components::ImageButton* button)

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 class ImageButton;
@@ -21,6 +22,8 @@ namespace velmora::skins {
 
 class IconButtonSkin : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its button.")
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QString label READ label NOTIFY labelChanged)
     Q_PROPERTY(bool labelVisible READ labelVisible NOTIFY labelChanged)

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import com.velmora.skins
 
 // ImageButtonSkin: the picture above the label; the disabled look at alpha 0.5.
 Item {
     id: root
-    opacity: view.skinState === "disabled" ? 0.5 : 1
+    required property IconButtonSkin view
+    opacity: root.view.skinState === "disabled" ? 0.5 : 1
 
     Image {
         objectName: "image"
@@ -14,22 +16,22 @@ Item {
         fillMode: Image.PreserveAspectFit
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        width: view.imageWidth > 0 ? view.imageWidth : parent.width
+        width: root.view.imageWidth > 0 ? root.view.imageWidth : parent.width
         height: parent.height - (labelDisplay.visible ? labelDisplay.height : 0)
     }
 
     Label {
         id: labelDisplay
         objectName: "labelDisplay"
-        visible: view.labelVisible
-        text: view.label
+        visible: root.view.labelVisible
+        text: root.view.label
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        maximumLineCount: view.labelLines
+        maximumLineCount: root.view.labelLines
         elide: Text.ElideRight
-        font.pixelSize: view.labelFontSize > 0 ? view.labelFontSize : 12
+        font.pixelSize: root.view.labelFontSize > 0 ? root.view.labelFontSize : 12
     }
 }

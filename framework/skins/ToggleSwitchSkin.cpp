@@ -35,7 +35,7 @@ ToggleSwitchSkin::~ToggleSwitchSkin()
 
 QUrl ToggleSwitchSkin::layoutUrl() const
 {
-    return QUrl(QStringLiteral("qrc:/framework/skins/ToggleSwitchSkin.ui.qml"));
+    return runtime::ui::moduleLayoutUrl("com.velmora.skins", "ToggleSwitchSkin.ui.qml");
 }
 
 void ToggleSwitchSkin::attach(velmora::components::ToggleSwitch* toggle)

@@ -16,6 +16,7 @@
 #include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::components {
 class ToggleSwitch;
@@ -25,6 +26,8 @@ namespace velmora::skins {
 
 class ToggleSwitchSkin : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its switch.")
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QString label READ label NOTIFY labelsChanged)
     Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY labelsChanged)

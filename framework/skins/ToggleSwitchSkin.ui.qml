@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import com.velmora.skins
 
 // The sliding switch: the frame with its strip (selected group, thumb, deselected group) and the label beside.
 Item {
     id: root
-    opacity: view.skinState.indexOf("disabled") === 0 ? 0.7 : 1
+    required property ToggleSwitchSkin view
+    opacity: root.view.skinState.indexOf("disabled") === 0 ? 0.7 : 1
     layer.enabled: opacity < 1
 
     Rectangle {
@@ -12,8 +14,8 @@ Item {
         objectName: "switchButton"
         x: 0
         anchors.verticalCenter: parent.verticalCenter
-        width: view.frameWidth
-        height: view.frameHeight
+        width: root.view.frameWidth
+        height: root.view.frameHeight
         radius: 5
         color: "#d5d9de"
         clip: true
@@ -21,7 +23,7 @@ Item {
         // the selected colour fills the frame up to the middle of the thumb
         Rectangle {
             x: 0
-            width: Math.max(0, view.stripPosition + view.groupWidth)
+            width: Math.max(0, root.view.stripPosition + root.view.groupWidth)
             height: switchButton.height
             radius: 5
             color: "#1f6fc5"
@@ -35,51 +37,51 @@ Item {
 
         Item {
             objectName: "contentGroup"
-            x: view.stripPosition
-            width: view.groupWidth * 2
+            x: root.view.stripPosition
+            width: root.view.groupWidth * 2
             height: switchButton.height
 
             Item {
                 objectName: "selectedGroup"
                 x: 0
-                width: view.groupWidth
+                width: root.view.groupWidth
                 height: parent.height
 
                 Label {
                     objectName: "selectedLabelField"
-                    text: view.selectedLabel
+                    text: root.view.selectedLabel
                     color: "#ffffff"
-                    font.pixelSize: view.labelFontSize > 0 ? view.labelFontSize : 14
+                    font.pixelSize: root.view.labelFontSize > 0 ? root.view.labelFontSize : 14
                     font.bold: true
                     anchors.verticalCenter: parent.verticalCenter
-                    x: (parent.width - view.thumbWidth / 2 - width) / 2
+                    x: (parent.width - root.view.thumbWidth / 2 - width) / 2
                 }
             }
 
             Item {
                 objectName: "deselectedGroup"
-                x: view.groupWidth
-                width: view.groupWidth
+                x: root.view.groupWidth
+                width: root.view.groupWidth
                 height: parent.height
 
                 Label {
                     objectName: "deselectedLabelField"
-                    text: view.deselectedLabel
+                    text: root.view.deselectedLabel
                     color: "#4a5563"
-                    font.pixelSize: view.labelFontSize > 0 ? view.labelFontSize : 14
+                    font.pixelSize: root.view.labelFontSize > 0 ? root.view.labelFontSize : 14
                     font.bold: true
                     anchors.verticalCenter: parent.verticalCenter
-                    x: view.thumbWidth / 2 + (parent.width - view.thumbWidth / 2 - width) / 2
+                    x: root.view.thumbWidth / 2 + (parent.width - root.view.thumbWidth / 2 - width) / 2
                 }
             }
 
             Rectangle {
                 objectName: "thumb"
-                x: view.groupWidth - width / 2
-                width: view.thumbWidth
+                x: root.view.groupWidth - width / 2
+                width: root.view.thumbWidth
                 height: parent.height
                 radius: 5
-                color: view.skinState.indexOf("down") === 0 ? "#eef1f4" : "#ffffff"
+                color: root.view.skinState.indexOf("down") === 0 ? "#eef1f4" : "#ffffff"
                 border.color: "#aab2bc"
                 border.width: 1
             }
@@ -97,9 +99,9 @@ Item {
     Label {
         objectName: "labelDisplay"
         visible: text !== ""
-        text: view.label
+        text: root.view.label
         anchors.verticalCenter: parent.verticalCenter
         x: switchButton.width + 8
-        font.pixelSize: view.labelFontSize > 0 ? view.labelFontSize : 14
+        font.pixelSize: root.view.labelFontSize > 0 ? root.view.labelFontSize : 14
     }
 }

@@ -21,6 +21,7 @@
 #include "runtime/ui/ViewClass.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 class QQuickWindow;
 
@@ -43,6 +44,7 @@ class FullSizePicture;
 
 class AbstractMainView : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(bool backKeyPressed READ backKeyPressed WRITE setBackKeyPressed NOTIFY backKeyPressedChanged)
 public:

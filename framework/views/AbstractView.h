@@ -11,7 +11,7 @@
 //       explicit Settings(QQuickItem* parent = nullptr);   // setTitle("MY ACCOUNT"), fields
 //       Q_INVOKABLE void logout_clickHandler();
 //   protected:
-//       QUrl layoutUrl() const override { return QUrl("qrc:/app/views/Settings.ui.qml"); }
+//       QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "Settings.ui.qml"); }
 //       void layoutReady() override { AbstractView::layoutReady(); ... child("logout") ... }
 //       void creationCompleteHandler() override;   // once, when made
 //       void viewActivateHandler() override;       // once, at the first activation (call the base first)
@@ -32,6 +32,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <QtQml/qqmlregistration.h>
 
 class QPropertyAnimation;
 
@@ -39,6 +40,7 @@ namespace velmora::views {
 
 class AbstractView : public runtime::ui::View {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool showIndactorOnPush READ showIndactorOnPush WRITE setShowIndactorOnPush)
 public:
     using CompareLabelFunction = std::function<QString(const QVariant& item)>;

@@ -12,7 +12,6 @@ namespace velmora::views {
 
 namespace {
 
-const QUrl kListLayout(QStringLiteral("qrc:/framework/views/ListView.ui.qml"));
 constexpr const char* kRowProperty = "velmoraRow";
 
 int childCount(const QVariant& children)
@@ -164,9 +163,12 @@ void ListView::makeList()
         return;
     m_listMade = true;
     auto* context = new QQmlContext(runtime::ui::sharedEngine()->rootContext(), this);
-    context->setContextProperty(QStringLiteral("view"), this);
-    QQmlComponent component(runtime::ui::sharedEngine(), kListLayout, QQmlComponent::PreferSynchronous);
-    auto* list = qobject_cast<QQuickItem*>(component.create(context));
+    QQmlComponent component(
+        runtime::ui::sharedEngine(),
+        runtime::ui::moduleLayoutUrl(QStringLiteral("com.velmora.views"), QStringLiteral("ListView.ui.qml")),
+        QQmlComponent::PreferSynchronous);
+    auto* list = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("view"), QVariant::fromValue<QObject*>(this)}}, context));
     if (!list) {
         qWarning("List of %s failed: %s", qPrintable(viewClassName()), qPrintable(component.errorString()));
         return;

@@ -28,13 +28,16 @@ class ObservableListModel;
 }
 
 #include <functional>
+#include <QtQml/qqmlregistration.h>
 
 class QPropertyAnimation;
 
 namespace velmora::views {
 
-class ListView : public AbstractView {
+class ListView : public velmora::views::AbstractView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(QObject* listModel READ listModel CONSTANT)
     Q_PROPERTY(qreal leftListPadding READ leftListPadding WRITE setLeftListPadding NOTIFY listGeometryChanged)
     Q_PROPERTY(qreal rightListPadding READ rightListPadding WRITE setRightListPadding NOTIFY listGeometryChanged)

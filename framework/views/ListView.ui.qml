@@ -1,22 +1,29 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
+import com.velmora.views as Views
+import runtime.ui
 
 // The list control of a list screen (made by ListView, not a screen layout of its own).
 ListView {
-    id: list
+    id: root
+    required property Views.ListView view
     objectName: "list"
-    x: view.leftListPadding
-    width: (parent ? parent.width : 0) - view.leftListPadding - view.rightListPadding
+    x: root.view.leftListPadding
+    width: (parent ? parent.width : 0) - root.view.leftListPadding - root.view.rightListPadding
     clip: true
-    reuseItems: view.userVirtualLayout
+    reuseItems: root.view.userVirtualLayout
     boundsBehavior: Flickable.StopAtBounds
-    model: view.listModel
+    model: root.view.listModel
 
     delegate: Item {
         id: cell
+        required property int index
+        required property var item
+        property Item row: root.view.makeRow(cell, index, item)
         objectName: "cell" + index
         width: ListView.view ? ListView.view.width : 0
-        property Item row: view.makeRow(cell, index, model.item)
         height: row ? Math.max(row.height, row.implicitHeight) : fallback.implicitHeight + 30
 
         Label {
@@ -25,10 +32,10 @@ ListView {
             visible: !cell.row
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: cell.row ? "" : view.labelOf(index)
+            text: cell.row ? "" : root.view.labelOf(cell.index)
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: style.fontSize || 24
+            font.pixelSize: Styles.global.fontSize || 24
         }
 
         Rectangle {
@@ -42,7 +49,7 @@ ListView {
         MouseArea {
             objectName: "rowArea"
             anchors.fill: parent
-            onClicked: view.list_clickHandler(index)
+            onClicked: root.view.list_clickHandler(cell.index)
         }
     }
 }

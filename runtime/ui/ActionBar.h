@@ -14,8 +14,10 @@
 
 namespace runtime::ui {
 
-class ActionBar : public LayoutItem {
+class ActionBar : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes the action bar.")
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool hasBackgroundItem READ hasBackgroundItem NOTIFY backgroundItemChanged)
 public:
@@ -43,7 +45,7 @@ signals:
     void preferredHeightChanged();
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/runtime/ui/ActionBar.ui.qml")); }
+    QUrl layoutUrl() const override { return moduleLayoutUrl("runtime.ui", "ActionBar.ui.qml"); }
     void layoutReady() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

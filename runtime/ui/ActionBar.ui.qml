@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import runtime.ui
 
 Item {
-    id: bar
+    id: root
+    required property ActionBar view
     objectName: "actionBarRoot"
 
     Rectangle {
         objectName: "actionBarBackground"
         anchors.fill: parent
-        visible: !view.hasBackgroundItem
+        visible: !root.view.hasBackgroundItem
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#2d5a8a" }
             GradientStop { position: 0.49; color: "#1a4673" }
@@ -48,14 +50,14 @@ Item {
     Label {
         objectName: "titleDisplay"
         anchors.verticalCenter: parent.verticalCenter
-        x: Math.max(navigationGroup.x + navigationGroup.width + 8, (bar.width - width) / 2)
+        x: Math.max(navigationGroup.x + navigationGroup.width + 8, (root.width - width) / 2)
         width: Math.min(implicitWidth,
-                        bar.width - 2 * Math.max(navigationGroup.width, actionGroup.width) - 32)
+                        root.width - 2 * Math.max(navigationGroup.width, actionGroup.width) - 32)
         elide: Text.ElideRight
-        text: view.title
+        text: root.view.title
         textFormat: Text.PlainText
         color: "white"
-        font.pixelSize: (style.fontSize || 24) + 2
+        font.pixelSize: (Styles.global.fontSize || 24) + 2
         font.bold: true
     }
 }

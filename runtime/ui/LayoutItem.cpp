@@ -1,22 +1,33 @@
 #include "runtime/ui/LayoutItem.h"
 
-#include "runtime/ui/StyleRegistry.h"
-
 #include <QCoreApplication>
 #include <QQmlComponent>
 
 namespace runtime::ui {
+
+namespace {
+
+// Where the modules' qmldir files are in the resources (the RESOURCE_PREFIX of every qt_add_qml_module).
+const QString kModuleRoot = QStringLiteral("qrc:/qt/qml");
+// The layout's required property that holds its C++ object.
+constexpr char kViewProperty[] = "view";
+
+} // namespace
 
 QQmlEngine* sharedEngine()
 {
     static QPointer<QQmlEngine> engine;
     if (!engine) {
         engine = new QQmlEngine(QCoreApplication::instance());
-        engine->rootContext()->setContextProperty(QStringLiteral("styles"), &StyleRegistry::instance());
-        engine->rootContext()->setContextProperty(QStringLiteral("style"),
-                                                  StyleRegistry::instance().selector(QStringLiteral("global")));
+        engine->addImportPath(kModuleRoot);
     }
     return engine;
+}
+
+QUrl moduleLayoutUrl(const QString& uri, const QString& file)
+{
+    return QUrl(kModuleRoot + QLatin1Char('/') + QString(uri).replace(QLatin1Char('.'), QLatin1Char('/')) +
+                QLatin1Char('/') + file);
 }
 
 LayoutItem::LayoutItem(QQuickItem* parent) : QQuickItem(parent) {}
@@ -38,8 +49,6 @@ QQuickItem* LayoutItem::ensureLayout()
 
     auto* engine = sharedEngine();
     m_context = new QQmlContext(engine->rootContext(), this);
-    m_context->setContextProperty(QStringLiteral("view"), this);
-    prepareContext(m_context);
 
     QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
     QObject* created = component.beginCreate(m_context);
@@ -50,6 +59,9 @@ QQuickItem* LayoutItem::ensureLayout()
         delete created;
         return nullptr;
     }
+    if (root->metaObject()->indexOfProperty(kViewProperty) >= 0)
+        component.setInitialProperties(root,
+                                       {{QString::fromLatin1(kViewProperty), QVariant::fromValue<QObject*>(this)}});
     root->setParentItem(this);
     root->setParent(this);
     component.completeCreate();

@@ -3,27 +3,45 @@
 // Base of every C++ item that has a declarative layout: a screen, a popup, a skin, a row.
 //
 //   class PopUpForm : public runtime::ui::LayoutItem {
-//       QUrl layoutUrl() const override { return QUrl("qrc:/framework/components/PopUpForm.ui.qml"); }
+//       QML_ELEMENT                                       // in the QML module com.velmora.components
+//       QUrl layoutUrl() const override { return moduleLayoutUrl("com.velmora.components", "PopUpForm.ui.qml"); }
 //       void layoutReady() override { m_label = child("popUpLabel"); }
 //   };
 //
-// The layout file is built once, on the first ensureLayout() (the navigator and the overlay layer call it).
-// Inside it the C++ object is the context property `view`; `styles` is the style registry and `style` its
-// "global" selector. The layout's root item fills this item. Items are found by objectName.
+//   // PopUpForm.ui.qml, beside PopUpForm.cpp
+//   import com.velmora.components
+//   Item {
+//       id: root
+//       required property PopUpForm view
+//       Text { text: root.view.message }
+//   }
+//
+// The layout file is built once, on the first ensureLayout() (the navigator and the overlay layer call it). Its
+// root gets the C++ object as its required property `view` before its bindings run (a layout without that
+// property gets nothing); the items inside reach it as `root.view`. The layout is built in a QML context that this
+// item owns (its QObject parent), so code that meets a layout's object finds its class through qmlContext(). The
+// style registry is the singleton `Styles` of runtime.ui. The layout's root item fills this item. Items are found
+// by objectName.
 
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace runtime::ui {
 
-// The one QML engine that builds every layout of the process.
+// The one QML engine that builds every layout of the process. It imports the app's QML modules.
 QQmlEngine* sharedEngine();
+
+// The address of a layout file of a QML module: moduleLayoutUrl("runtime.ui", "ActionBar.ui.qml") is
+// qrc:/qt/qml/runtime/ui/ActionBar.ui.qml (every module's resource prefix is /qt/qml).
+QUrl moduleLayoutUrl(const QString& uri, const QString& file);
 
 class LayoutItem : public QQuickItem {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     explicit LayoutItem(QQuickItem* parent = nullptr);
     ~LayoutItem() override;
@@ -49,8 +67,6 @@ protected:
     virtual QUrl layoutUrl() const { return {}; }
     // Runs once, right after the layout has been built.
     virtual void layoutReady() {}
-    // Extra context properties for the layout, set before it is built.
-    virtual void prepareContext(QQmlContext* context) { Q_UNUSED(context); }
     // From now on this item's implicit height (and width, with Qt::Horizontal) is that of the layout's root; no-op
     // without a layout. Called from layoutReady() by items that take the size their layout asks for.
     void followLayoutImplicitSize(Qt::Orientations orientations);

@@ -6,8 +6,10 @@
 
 namespace runtime::ui {
 
-class PlaceholderView : public View {
+class PlaceholderView : public runtime::ui::View {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes placeholder screens.")
     Q_PROPERTY(QString screenName READ screenName CONSTANT)
 public:
     explicit PlaceholderView(QString screenName, QQuickItem* parent = nullptr);
@@ -15,7 +17,7 @@ public:
     QString screenName() const { return m_screenName; }
 
 protected:
-    QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/runtime/ui/PlaceholderView.ui.qml")); }
+    QUrl layoutUrl() const override { return moduleLayoutUrl("runtime.ui", "PlaceholderView.ui.qml"); }
 
 private:
     QString m_screenName;

@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import runtime.ui
 
 Item {
+    id: root
+    required property PlaceholderView view
     objectName: "placeholderRoot"
 
     Label {
@@ -10,9 +13,9 @@ Item {
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: view.screenName
+        text: root.view.screenName
         color: "white"
-        font.pixelSize: (style.fontSize || 24) + 6
+        font.pixelSize: (Styles.global.fontSize || 24) + 6
         font.bold: true
     }
 }

@@ -1,11 +1,22 @@
 #include "runtime/ui/StyleRegistry.h"
 
+#include <QJSEngine>
+
 namespace runtime::ui {
 
 StyleRegistry& StyleRegistry::instance()
 {
     static StyleRegistry* registry = new StyleRegistry; // lives for the whole run, after every layout
     return *registry;
+}
+
+StyleRegistry* StyleRegistry::create(QQmlEngine* qmlEngine, QJSEngine* jsEngine)
+{
+    Q_UNUSED(qmlEngine);
+    Q_UNUSED(jsEngine);
+    auto* registry = &instance();
+    QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
+    return registry;
 }
 
 StyleRegistry::StyleRegistry() = default;
@@ -60,6 +71,11 @@ QQmlPropertyMap* StyleRegistry::selector(const QString& selector)
     if (!map)
         map = new QQmlPropertyMap(this);
     return map;
+}
+
+QVariant StyleRegistry::of(const QString& selector)
+{
+    return QVariant::fromValue<QObject*>(this->selector(selector));
 }
 
 } // namespace runtime::ui

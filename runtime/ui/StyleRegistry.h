@@ -7,21 +7,31 @@
 //   styles.value("global", "fontSize").toInt();
 //   styles.unset("global", "fontSize");               // back to "unset": value() answers an invalid QVariant
 //
-// Layouts read the same values through the context property `styles`, with live bindings:
-//   font.pixelSize: styles.selector("global").fontSize
-// and the "global" selector is also the context property `style`.
+// Layouts read the same values through the singleton `Styles` (import runtime.ui), with live bindings:
+//   height: Styles.of("Button").buttonHeight
+// and the "global" selector is also its property `global`: font.pixelSize: Styles.global.fontSize.
 
 #include <QHash>
 #include <QObject>
 #include <QQmlPropertyMap>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace runtime::ui {
 
 class StyleRegistry : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Styles)
+    QML_SINGLETON
+    // A selector's map is an untyped value in QML: its properties are the style names set so far.
+    Q_PROPERTY(QVariant global READ global CONSTANT)
 public:
     static StyleRegistry& instance();
+    // The QML singleton: the one registry, owned by C++.
+    static StyleRegistry* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
     ~StyleRegistry() override;
 
     QVariant value(const QString& selector, const QString& name) const;
@@ -32,7 +42,10 @@ public:
     void clear();
 
     // The live map of one selector, for QML bindings. Owned by the registry.
-    Q_INVOKABLE QQmlPropertyMap* selector(const QString& selector);
+    QQmlPropertyMap* selector(const QString& selector);
+    // The same map, for QML.
+    Q_INVOKABLE QVariant of(const QString& selector);
+    QVariant global() { return of(QStringLiteral("global")); }
 
 signals:
     void changed(const QString& selector, const QString& name);

@@ -25,8 +25,9 @@ namespace runtime::ui {
 
 class ViewNavigator;
 
-class View : public LayoutItem {
+class View : public runtime::ui::LayoutItem {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY actionBarVisibleChanged)
     Q_PROPERTY(QString viewClassName READ viewClassName CONSTANT)

@@ -12,7 +12,8 @@ namespace formstest {
 
 QUrl layoutUrl(const QString& name)
 {
-    return QUrl(QStringLiteral("qrc:/tests/framework/forms/layouts/%1.ui.qml").arg(name));
+    return runtime::ui::moduleLayoutUrl(QStringLiteral("tests.framework.forms"),
+                                        QStringLiteral("layouts/%1.ui.qml").arg(name));
 }
 
 LayoutScreen::LayoutScreen(QQuickItem* parent)

@@ -13,6 +13,8 @@
 #include "runtime/ui/LayoutItem.h"
 #include "runtime/ui/ViewClass.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace formstest {
 
 QUrl layoutUrl(const QString& name);
@@ -23,6 +25,8 @@ inline const runtime::ui::ViewClass kStartScreen = runtime::ui::ViewClass::named
 // A screen whose layout is layouts/<name>.ui.qml.
 class LayoutScreen : public velmora::views::AbstractView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(QVariant vehicles READ vehicles NOTIFY vehiclesChanged)
 public:
     explicit LayoutScreen(QQuickItem* parent = nullptr);

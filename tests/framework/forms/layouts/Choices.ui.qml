@@ -1,8 +1,11 @@
 import QtQuick
 import com.velmora.components
+import tests.framework.forms
 
 // Two drop-down buttons in a column: vehicles bound from the screen, and one the test fills from C++.
 Item {
+    id: root
+    required property LayoutScreen view
     Column {
         objectName: "choices"
         width: parent.width
@@ -11,8 +14,8 @@ Item {
         DropDownButton {
             objectName: "vehicle"
             label: "Select a vehicle"
-            dataProvider: view.vehicles
-            onUpdateSelectedItem: view.updateSelectedItemHandler()
+            dataProvider: root.view.vehicles
+            onUpdateSelectedItem: root.view.updateSelectedItemHandler()
         }
         DropDownButton {
             objectName: "other"

@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import com.velmora.components
+import tests.framework.forms
 
 // A log-in form: e-mail and a masked password in form rows, in the screen's scroller.
 Item {
+    id: root
+    required property LayoutScreen view
     MyScroller {
         objectName: "scroll"
         anchors.fill: parent
@@ -35,7 +38,7 @@ Item {
                 }
                 FormItem {
                     label: "Vehicle"
-                    DropDownButton { objectName: "vehicle"; label: "Select a vehicle"; dataProvider: view.vehicles }
+                    DropDownButton { objectName: "vehicle"; label: "Select a vehicle"; dataProvider: root.view.vehicles }
                 }
                 FormItem {
                     label: "Status"
