@@ -59,6 +59,7 @@ public:
     const Factory* factory(const QString& alias) const;
     // The alias a record is written under: its registered alias, a generic object's own alias, else empty.
     QString aliasOf(const QObject* object) const;
+    QString aliasOfClass(const QMetaObject* meta) const { return m_aliases.value(meta); } // empty when not registered
     QStringList aliases() const { return m_factories.keys(); }
 
     // Either function may be empty (read-only or write-only forms). A later call for the same alias replaces it.
