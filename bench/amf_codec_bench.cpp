@@ -1,7 +1,14 @@
 // Decoding and encoding a catalogue of realistic size: thousands of typed records in nested lists, plain objects
-// and a few MB of picture bytes, through local record classes in a local class registry.
+// and a few MB of picture bytes, through local record classes in a local class registry. The catalogue comes in two
+// sizes (8 categories, about 3.6 MB, and 110 categories, about 50 MB) to show that time and memory grow linearly.
 //
-//   build/bench/amf_codec_bench --benchmark_counters_tabular=true
+//   build-rel/bench/amf_codec_bench --benchmark_counters_tabular=true
+//
+// Each size also runs a memcpy of the same encoded bytes into a buffer allocated beforehand; the summary printed
+// at the end gives decode and encode time as multiples of that memcpy (best per-iteration average of each run, so
+// the same statistic on both sides), time per object, and the memory the decoded graph holds beyond the encoded
+// bytes, measured with the allocator's own figures (mallinfo2) while the decoded value is alive. Decode time does
+// not include freeing the graph; that is reported beside it.
 
 #include "runtime/amf/Codec.h"
 
@@ -10,7 +17,16 @@
 #include <QObject>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -85,7 +101,8 @@ public:
     ListPtr m_colors;
 };
 
-constexpr int kCategories = 8;
+constexpr int kSmallCategories = 8;
+constexpr int kLargeCategories = 110;
 constexpr int kModelsPerCategory = 30;
 constexpr int kTypesPerModel = 12;
 constexpr int kColorsPerType = 3;
@@ -105,10 +122,9 @@ const ClassRegistry& registry()
 
 BytesPtr picture(QRandomGenerator& random, int size)
 {
-    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
-    bytes.resize(size);
-    for (int i = 8; i < size; ++i)
-        bytes[i] = char(random.bounded(256));
+    QByteArray bytes(size, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    std::memcpy(bytes.data(), "\x89PNG\r\n\x1a\n", 8);
     return BytesPtr::create(bytes);
 }
 
@@ -155,11 +171,11 @@ QVariant model(QRandomGenerator& random, int category, int i)
 }
 
 // The catalogue and the number of objects (records, plain objects and lists) in it.
-std::pair<QVariant, qint64> catalogue()
+std::pair<QVariant, qint64> catalogue(int categoryCount)
 {
     QRandomGenerator random(42);
     QVariantList categories;
-    for (int c = 0; c < kCategories; ++c) {
+    for (int c = 0; c < categoryCount; ++c) {
         auto cat = QSharedPointer<BenchCategory>::create();
         cat->m_id = c;
         cat->m_name = QStringLiteral("Category %1").arg(c);
@@ -171,44 +187,171 @@ std::pair<QVariant, qint64> catalogue()
         cat->m_children = ObservableList::create(models);
         categories.append(wrap(ObjectPtr(cat)));
     }
-    const qint64 types = qint64(kCategories) * kModelsPerCategory * kTypesPerModel;
-    const qint64 objects = 1 + kCategories * 2 + kCategories * kModelsPerCategory * 2 + types * (2 + kColorsPerType);
+    const qint64 models = qint64(categoryCount) * kModelsPerCategory;
+    const qint64 types = models * kTypesPerModel;
+    const qint64 objects = 1 + categoryCount * 2 + models * 2 + types * (2 + kColorsPerType);
     return {wrap(ObservableList::create(categories)), objects};
+}
+
+// One catalogue size: its value, its encoded bytes, and what the runs measured (best per-iteration averages).
+struct Case {
+    QVariant value;
+    QByteArray bytes;
+    qint64 objects = 0;
+    double memcpySeconds = 0;
+    double decodeSeconds = 0;
+    double freeSeconds = 0;
+    double encodeSeconds = 0;
+    qint64 graphBytes = -1;
+};
+
+Case& caseOf(int categoryCount)
+{
+    static std::map<int, Case> cases;
+    Case& c = cases[categoryCount];
+    if (c.bytes.isEmpty()) {
+        auto [value, objects] = catalogue(categoryCount);
+        c.value = std::move(value);
+        c.objects = objects;
+        c.bytes = encode(c.value, registry());
+    }
+    return c;
+}
+
+std::map<int, Case*>& measured()
+{
+    static std::map<int, Case*> all;
+    return all;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void keepBest(double& best, double value)
+{
+    best = best == 0 ? value : std::min(best, value);
+}
+
+qint64 heapInUse()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// What the decoded graph holds on the heap: the heap in use while the decoded value is alive, less the heap in
+// use before decoding (the reader's own tables are gone by then).
+qint64 graphBytes(const QByteArray& bytes)
+{
+    const qint64 before = heapInUse();
+    DecodeResult result = decode(bytes, {}, registry());
+    const qint64 after = heapInUse();
+    return before < 0 || result.hasError() ? -1 : after - before;
+}
+
+void BM_Memcpy(benchmark::State& state)
+{
+    Case& c = caseOf(int(state.range(0)));
+    QByteArray target(c.bytes.size(), Qt::Uninitialized);
+    std::memset(target.data(), 0, target.size()); // the pages exist before timing
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        std::memcpy(target.data(), c.bytes.constData(), c.bytes.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    keepBest(c.memcpySeconds, seconds(Clock::now() - start) / double(state.iterations()));
+    state.SetBytesProcessed(state.iterations() * c.bytes.size());
 }
 
 void BM_Decode(benchmark::State& state)
 {
-    const auto [value, objects] = catalogue();
-    const QByteArray bytes = encode(value, registry());
+    Case& c = caseOf(int(state.range(0)));
+    double decoding = 0;
+    double freeing = 0;
     for (auto _ : state) {
-        const DecodeResult result = decode(bytes, {}, registry());
-        if (result.hasError())
-            state.SkipWithError(qPrintable(result.errorString()));
-        benchmark::DoNotOptimize(result.value);
+        const auto start = Clock::now();
+        auto result = std::make_unique<DecodeResult>(decode(c.bytes, {}, registry()));
+        const auto decoded = Clock::now();
+        if (result->hasError())
+            state.SkipWithError(qPrintable(result->errorString()));
+        benchmark::DoNotOptimize(result->value);
+        result.reset();
+        const auto freed = Clock::now();
+        state.SetIterationTime(seconds(decoded - start));
+        decoding += seconds(decoded - start);
+        freeing += seconds(freed - decoded);
     }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-    state.counters["objects/s"] = benchmark::Counter(double(objects), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["bytes"] = double(bytes.size());
+    keepBest(c.decodeSeconds, decoding / double(state.iterations()));
+    keepBest(c.freeSeconds, freeing / double(state.iterations()));
+    if (c.graphBytes < 0)
+        c.graphBytes = graphBytes(c.bytes);
+    measured()[int(state.range(0))] = &c;
+    state.SetBytesProcessed(state.iterations() * c.bytes.size());
+    state.counters["objects/s"] = benchmark::Counter(double(c.objects), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["free_ms"] = 1e3 * freeing / double(state.iterations());
+    state.counters["bytes"] = double(c.bytes.size());
+    state.counters["graph_B/obj"] = double(c.graphBytes - c.bytes.size()) / double(c.objects);
 }
 
 void BM_Encode(benchmark::State& state)
 {
-    const auto [value, objects] = catalogue();
+    Case& c = caseOf(int(state.range(0)));
     qint64 size = 0;
+    const auto start = Clock::now();
     for (auto _ : state) {
-        const QByteArray bytes = encode(value, registry());
+        const QByteArray bytes = encode(c.value, registry());
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.constData());
     }
+    keepBest(c.encodeSeconds, seconds(Clock::now() - start) / double(state.iterations()));
+    if (size != c.bytes.size())
+        state.SkipWithError("encoding is not stable");
+    measured()[int(state.range(0))] = &c;
     state.SetBytesProcessed(state.iterations() * size);
-    state.counters["objects/s"] = benchmark::Counter(double(objects), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["objects/s"] = benchmark::Counter(double(c.objects), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["bytes"] = double(size);
+}
+
+void printSummary()
+{
+    std::printf("\nsummary (best per-iteration average of each run)\n");
+    std::printf("%10s %9s %9s %9s %9s %9s %9s %9s %9s %9s %11s\n", "MB", "objects", "memcpy ms", "decode ms",
+                "free ms", "encode ms", "decode/mc", "encode/mc", "dec ns/ob", "enc ns/ob", "graph B/ob");
+    for (const auto& [categories, c] : measured()) {
+        const double n = double(c->objects);
+        const double ratio = c->memcpySeconds > 0 ? 1.0 / c->memcpySeconds : 0.0;
+        std::printf("%10.2f %9lld %9.3f %9.3f %9.3f %9.3f %8.1fx %8.1fx %9.0f %9.0f %11.0f\n",
+                    double(c->bytes.size()) / 1e6, qlonglong(c->objects), 1e3 * c->memcpySeconds,
+                    1e3 * c->decodeSeconds, 1e3 * c->freeSeconds, 1e3 * c->encodeSeconds, c->decodeSeconds * ratio,
+                    c->encodeSeconds * ratio, 1e9 * c->decodeSeconds / n, 1e9 * c->encodeSeconds / n,
+                    c->graphBytes < 0 ? -1.0 : double(c->graphBytes - c->bytes.size()) / n);
+    }
+    std::printf("targets: decode/mc <= 20x, encode/mc <= 12x, graph B/ob (beyond the encoded bytes) <= 250\n");
 }
 
 } // namespace
 
-BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_Memcpy)->Arg(kSmallCategories)->Arg(kLargeCategories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode)->Arg(kSmallCategories)->Arg(kLargeCategories)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode)->Arg(kSmallCategories)->Arg(kLargeCategories)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printSummary();
+    return 0;
+}
 
 #include "amf_codec_bench.moc"

@@ -20,6 +20,12 @@ ObjectPtr ClassRegistry::create(const QString& alias) const
     return it == m_factories.cend() ? ObjectPtr() : (*it)();
 }
 
+const ClassRegistry::Factory* ClassRegistry::factory(const QString& alias) const
+{
+    const auto it = m_factories.constFind(alias);
+    return it == m_factories.cend() ? nullptr : &*it;
+}
+
 void ClassRegistry::addExternalizable(const QString& alias, ExternalReader reader, ExternalWriter writer)
 {
     m_externals.insert(alias, External{std::move(reader), std::move(writer)});

@@ -50,13 +50,16 @@ public:
     void add(const QString& alias, const QMetaObject* metaObject, Factory factory);
     template <class T> void add(const QString& alias)
     {
-        add(alias, &T::staticMetaObject, [] { return ObjectPtr(new T); });
+        add(alias, &T::staticMetaObject, [] { return ObjectPtr(QSharedPointer<T>::create()); });
     }
 
     bool contains(const QString& alias) const { return m_factories.contains(alias); }
     ObjectPtr create(const QString& alias) const; // null for an unknown alias
+    // The factory of an alias, null when unknown; valid while the table is not changed (for callers that create many).
+    const Factory* factory(const QString& alias) const;
     // The alias a record is written under: its registered alias, a generic object's own alias, else empty.
     QString aliasOf(const QObject* object) const;
+    QString aliasOfClass(const QMetaObject* meta) const { return m_aliases.value(meta); } // empty when not registered
     QStringList aliases() const { return m_factories.keys(); }
 
     // Either function may be empty (read-only or write-only forms). A later call for the same alias replaces it.

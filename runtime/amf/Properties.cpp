@@ -213,4 +213,29 @@ bool writeField(QObject* object, const QMetaProperty& property, const QVariant& 
     return property.write(object, converted);
 }
 
+FieldSlot fieldSlot(const QMetaObject* meta, int index)
+{
+    if (!meta || index < 0 || index >= meta->propertyCount())
+        return {};
+    return FieldSlot{index, meta->property(index).metaType()};
+}
+
+bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value)
+{
+    if (!object || slot.index < 0)
+        return false;
+    const bool asVariant = slot.type == QMetaType::fromType<QVariant>();
+    const bool sameType = value.metaType() == slot.type &&
+                          (slot.type.id() != QMetaType::QString || !static_cast<const QString*>(value.constData())->isEmpty());
+    if (!asVariant && !sameType)
+        return writeField(object, object->metaObject()->property(slot.index), value);
+    // What QMetaProperty::write hands the meta-call, for a value that needs no conversion.
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {asVariant ? const_cast<QVariant*>(&value) : const_cast<void*>(value.constData()),
+                    const_cast<QVariant*>(&value), &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, slot.index, argv);
+    return true;
+}
+
 } // namespace runtime::amf

@@ -31,4 +31,17 @@ int wireIndex(const QMetaObject* meta, const QString& name);
 QVariant convertForProperty(const QMetaProperty& property, const QVariant& value);
 bool writeField(QObject* object, const QMetaProperty& property, const QVariant& value);
 
+// A wire property resolved once for a class, for writing many records of it:
+//
+//   const FieldSlot slot = fieldSlot(meta, wireIndex(meta, name));   // once per class and member
+//   writeField(record, slot, value);                                  // the same result as writeField above
+//
+// A value of the property's own type (but an empty text, see writeField) goes straight to the class's meta-call.
+struct FieldSlot {
+    int index = -1; // the property's index in its class, -1 for a member the class does not have
+    QMetaType type;
+};
+FieldSlot fieldSlot(const QMetaObject* meta, int index);
+bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value);
+
 } // namespace runtime::amf

@@ -61,13 +61,11 @@ bool Reader::fail(Error::Kind kind, const QString& detail)
     return false;
 }
 
-bool Reader::need(qint64 n)
+bool Reader::failNeed(qint64 n)
 {
     if (hasError())
         return false;
-    if (n < 0 || n > remaining())
-        return fail(Error::Truncated, QStringLiteral("needs %1 bytes, %2 left").arg(n).arg(remaining()));
-    return true;
+    return fail(Error::Truncated, QStringLiteral("needs %1 bytes, %2 left").arg(n).arg(remaining()));
 }
 
 bool Reader::enter()
@@ -100,14 +98,6 @@ bool Reader::chargeAllocation(qint64 bytes)
     return true;
 }
 
-bool Reader::readU8(quint8& out)
-{
-    if (!need(1))
-        return false;
-    out = quint8(m_data[m_pos++]);
-    return true;
-}
-
 bool Reader::readU16(quint16& out)
 {
     if (!need(2))
@@ -135,7 +125,7 @@ bool Reader::readDouble(double& out)
     return true;
 }
 
-bool Reader::readU29(quint32& out)
+bool Reader::readLongU29(quint32& out)
 {
     quint32 value = 0;
     quint8 byte = 0;
@@ -256,27 +246,42 @@ bool Reader::readMarkedValue(quint8 m, QVariant& out)
 
 bool Reader::readScalar(quint8 m, QVariant& out)
 {
-    qint32 integer = 0;
-    double number = 0;
-    QString text;
-    bool ok = true;
-    if (m == marker::Undefined)
+    switch (m) {
+    case marker::Undefined:
         out = QVariant();
-    else if (m == marker::Null)
+        return true;
+    case marker::Null:
         out = null();
-    else if (m == marker::False || m == marker::True)
+        return true;
+    case marker::False:
+    case marker::True:
         out = QVariant(m == marker::True);
-    else if (m == marker::Integer && (ok = readInt29(integer)))
+        return true;
+    case marker::Integer: {
+        qint32 integer = 0;
+        if (!readInt29(integer))
+            return false;
         out = QVariant(int(integer));
-    else if (m == marker::Double && (ok = readDouble(number)))
+        return true;
+    }
+    case marker::Double: {
+        double number = 0;
+        if (!readDouble(number))
+            return false;
         out = QVariant(number);
-    else if (m == marker::String && (ok = readUtf8(text)))
-        out = QVariant(text);
-    else if (ok) {
+        return true;
+    }
+    case marker::String: {
+        QString text;
+        if (!readUtf8(text))
+            return false;
+        out = QVariant(std::move(text));
+        return true;
+    }
+    default:
         --m_pos; // report the marker's own offset
         return fail(Error::BadMarker, QStringLiteral("unknown AMF 3 marker 0x%1").arg(m, 2, 16, QLatin1Char('0')));
     }
-    return ok;
 }
 
 // The U29 header of an object-table value; a reference is resolved here and reported through isReference.
@@ -384,7 +389,7 @@ bool Reader::readByteArray(QVariant& out)
 
 // An array: its associative part (pairs until the empty name), then its dense part. A purely dense array is a
 // ListPtr, entered in the object table before its items are read; one with names is a MixedArray.
-bool Reader::readArray(QVariant& out, Targets also)
+bool Reader::readArray(QVariant& out, const Targets& outer)
 {
     quint32 header = 0;
     bool isReference = false;
@@ -399,6 +404,7 @@ bool Reader::readArray(QVariant& out, Targets also)
     const int slot = addObject(marker::Array, {}, false);
     if (slot < 0)
         return false;
+    Targets also = outer;
     also.append(slot);
     QString key;
     if (!readUtf8(key))
@@ -409,15 +415,14 @@ bool Reader::readArray(QVariant& out, Targets also)
         QVariantList items;
         if (!readItems(count, items))
             return false;
-        const ListPtr list = ListPtr::create(std::move(items));
-        out = wrap(list);
+        out = wrap(ListPtr::create(std::move(items)));
         fill(also, out);
         return true;
     }
     MixedArray mixed; // held in its own block by the QVariant, with its list of names in another
     if (!chargeAllocation(2 * Limits::blockCost) || !readAssoc(key, mixed.assoc) || !readItems(count, mixed.dense))
         return false;
-    out = QVariant::fromValue(mixed);
+    out = QVariant::fromValue(std::move(mixed));
     fill(also, out);
     return true;
 }
@@ -428,7 +433,7 @@ bool Reader::readAssoc(QString key, QList<QPair<QString, QVariant>>& assoc)
         QVariant value;
         if (!chargeElements(1, Limits::memberCost) || !readValue(value))
             return false;
-        assoc.append({key, value});
+        assoc.append({key, std::move(value)});
         if (!readUtf8(key))
             return false;
     }
@@ -439,17 +444,15 @@ bool Reader::readItems(qint64 count, QVariantList& items)
 {
     items.reserve(count);
     for (qint64 i = 0; i < count; ++i) {
-        QVariant value;
-        if (!readValue(value))
+        if (!readValue(items.emplace_back()))
             return false;
-        items.append(std::move(value));
     }
     return true;
 }
 
 // An object: its traits (inline or a reference), then an externalizable body, or its sealed members followed,
 // when dynamic, by name/value pairs until the empty name. The object enters the table before its traits.
-bool Reader::readObject(QVariant& out, Targets also)
+bool Reader::readObject(QVariant& out, const Targets& outer)
 {
     quint32 header = 0;
     bool isReference = false;
@@ -458,6 +461,7 @@ bool Reader::readObject(QVariant& out, Targets also)
     const int slot = addObject(marker::Object, {}, false);
     if (slot < 0)
         return false;
+    Targets also = outer;
     also.append(slot);
     int traitsIndex = 0;
     if (!readTraits(header, traitsIndex))
@@ -465,11 +469,17 @@ bool Reader::readObject(QVariant& out, Targets also)
     Nesting depth(*this);
     if (!depth)
         return false;
-    const QString alias = m_traits.at(traitsIndex).alias;
-    if (m_traits.at(traitsIndex).externalizable)
-        return readExternal(alias, std::move(also), out);
-    if (!alias.isEmpty()) {
-        if (ObjectPtr record = m_registry.create(alias))
+    Traits& traits = m_traits[traitsIndex];
+    if (traits.externalizable) {
+        const QString alias = traits.alias; // the traits table may grow while the body is read
+        return readExternal(alias, also, out);
+    }
+    if (!traits.factoryResolved) {
+        traits.factory = traits.alias.isEmpty() ? nullptr : m_registry.factory(traits.alias);
+        traits.factoryResolved = true;
+    }
+    if (traits.factory) {
+        if (ObjectPtr record = (*traits.factory)())
             return readRecord(traitsIndex, std::move(record), also, out);
     }
     return readGeneric(traitsIndex, also, out);
@@ -507,10 +517,10 @@ bool Reader::readTraits(quint32 header, int& index)
     return true;
 }
 
-bool Reader::readExternal(const QString& alias, Targets targets, QVariant& out)
+bool Reader::readExternal(const QString& alias, const Targets& targets, QVariant& out)
 {
     if (alias == alias::ArrayCollection || alias == alias::ObjectProxy)
-        return readWrapped(alias, std::move(targets), out);
+        return readWrapped(alias, targets, out);
     const ClassRegistry::External* external = m_registry.externalizable(alias);
     if (!external || !external->reader)
         return fail(Error::BadExternal, QStringLiteral("no reader for the externalizable class \"%1\"").arg(alias));
@@ -527,7 +537,7 @@ bool Reader::readExternal(const QString& alias, Targets targets, QVariant& out)
 
 // The two wrappers of the message broker: an ArrayCollection holds one dense array (read as its ListPtr), an
 // ObjectProxy one object (read as that object). An inline body fills the wrapper's own entry as soon as it exists.
-bool Reader::readWrapped(const QString& alias, Targets targets, QVariant& out)
+bool Reader::readWrapped(const QString& alias, const Targets& targets, QVariant& out)
 {
     if (!need(1))
         return false;
@@ -546,7 +556,7 @@ bool Reader::readWrapped(const QString& alias, Targets targets, QVariant& out)
     if (isList && !listOf(value))
         return fail(Error::BadExternal, QStringLiteral("an ArrayCollection without a dense array"));
     fill(targets, value);
-    out = value;
+    out = std::move(value);
     return true;
 }
 
@@ -556,9 +566,10 @@ void Reader::resolveRecordTraits(Traits& traits, const QMetaObject* meta)
         return;
     traits.meta = meta;
     traits.recordCost = Limits::recordCost(meta);
-    traits.propertyIndex.clear();
+    traits.fields.clear();
+    traits.fields.reserve(traits.sealed.size());
     for (const QString& name : std::as_const(traits.sealed))
-        traits.propertyIndex.append(wireIndex(meta, name));
+        traits.fields.append(fieldSlot(meta, wireIndex(meta, name)));
 }
 
 bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out)
@@ -566,16 +577,16 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& target
     const QMetaObject* meta = object->metaObject();
     Traits& traits = m_traits[traitsIndex];
     resolveRecordTraits(traits, meta);
-    const QList<int> properties = traits.propertyIndex;
+    const QList<FieldSlot> fields = traits.fields; // shared: the traits table may grow while members are read
     const bool dynamic = traits.dynamic;
-    if (!chargeAllocation(traits.recordCost) || !readSealedCount(properties.size()))
+    if (!chargeAllocation(traits.recordCost) || !readSealedCount(fields.size()))
         return false;
-    for (int index : properties) {
+    for (const FieldSlot& field : fields) {
         QVariant value;
         if (!readValue(value))
             return false;
-        if (index >= 0)
-            writeField(object.data(), meta->property(index), value);
+        if (field.index >= 0)
+            writeField(object.data(), field, value);
     }
     QList<QPair<QString, QVariant>> extra;
     if (dynamic && !readDynamic(extra))
@@ -590,25 +601,54 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& target
     return true;
 }
 
+// A plain object: its names shared with the last plain object of the same traits when they are the same.
 bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
 {
-    const Traits traits = m_traits.at(traitsIndex);
-    if (!chargeAllocation(Limits::containerCost) || !readSealedCount(traits.sealed.size(), Limits::memberCost))
+    QStringList names = m_traits.at(traitsIndex).sealed;
+    const bool dynamic = m_traits.at(traitsIndex).dynamic;
+    const QString alias = m_traits.at(traitsIndex).alias;
+    if (!chargeAllocation(Limits::containerCost) || !readSealedCount(names.size(), Limits::memberCost))
         return false;
-    QList<QPair<QString, QVariant>> fields;
-    fields.reserve(traits.sealed.size());
-    for (const QString& name : traits.sealed) {
-        QVariant value;
-        if (!readValue(value))
+    QVariantList values;
+    values.reserve(dynamic ? qMax(names.size(), m_traits.at(traitsIndex).names.size()) : names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!readValue(values.emplace_back()))
             return false;
-        fields.append({name, std::move(value)});
     }
-    if (traits.dynamic && !readDynamic(fields))
+    if (dynamic && !readDynamicMembers(traitsIndex, names, values))
         return false;
-    const auto object = QSharedPointer<GenericObject>::create(traits.alias);
-    object->setFields(std::move(fields));
+    const auto object = QSharedPointer<GenericObject>::create(alias);
+    object->setFields(std::move(names), std::move(values));
     out = wrap(ObjectPtr(object));
     fill(targets, out);
+    return true;
+}
+
+// The dynamic members after the sealed ones in `names` and `values`. While the names so far are those of the last
+// plain object of these traits, its list is kept (shared), and becomes the list of the next.
+bool Reader::readDynamicMembers(int traitsIndex, QStringList& names, QVariantList& values)
+{
+    qsizetype count = names.size();
+    names = m_traits.at(traitsIndex).names.size() >= count ? m_traits.at(traitsIndex).names : names;
+    for (;;) {
+        QString name;
+        if (!readUtf8(name))
+            return false;
+        if (name.isEmpty())
+            break;
+        if (!chargeElements(1, Limits::memberCost) || !readValue(values.emplace_back()))
+            return false;
+        if (count < names.size() && names.at(count) == name) {
+            ++count;
+            continue;
+        }
+        names.resize(count);
+        names.append(std::move(name));
+        ++count;
+    }
+    if (count < names.size())
+        names.resize(count); // (a resize detaches even when it keeps the size)
+    m_traits[traitsIndex].names = names;
     return true;
 }
 

@@ -25,11 +25,13 @@
 // a decoded graph free all of it, and a failed decode leaves nothing behind.
 
 #include "runtime/amf/Codec.h"
+#include "runtime/amf/Properties.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 
 namespace runtime::amf {
@@ -52,12 +54,25 @@ public:
     const Limits& limits() const { return m_limits; }
 
     // --- raw numbers and bytes
-    bool readU8(quint8& out);
+    bool readU8(quint8& out)
+    {
+        if (!need(1))
+            return false;
+        out = quint8(m_data[m_pos++]);
+        return true;
+    }
     bool readU16(quint16& out);
     bool readU32(quint32& out);
     bool readDouble(double& out);
     // The variable-length AMF 3 unsigned integer: one to four bytes, 29 bits.
-    bool readU29(quint32& out);
+    bool readU29(quint32& out)
+    {
+        if (m_pos < m_end && !hasError() && !(m_data[m_pos] & 0x80)) { // one byte, the common case
+            out = quint8(m_data[m_pos++]);
+            return true;
+        }
+        return readLongU29(out);
+    }
     // The same, read as the signed 29-bit integer of the integer type (0x04).
     bool readInt29(qint32& out);
     // n raw bytes (checked against the bytes left and charged as a byte array against the allocation limit).
@@ -81,7 +96,10 @@ public:
     // false over maxElements, or over maxAllocation with costEach bytes for each
     bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost);
     bool chargeAllocation(qint64 bytes); // false over maxAllocation
-    bool need(qint64 n);                 // false (Truncated) when fewer than n bytes are left
+    bool need(qint64 n) // false (Truncated) when fewer than n bytes are left
+    {
+        return n >= 0 && n <= m_end - m_pos && !hasError() ? true : failNeed(n);
+    }
 
     // One level of nesting for the scope of a container read: `Reader::Nesting level(r); if (!level) return false;`
     class Nesting {
@@ -116,12 +134,18 @@ private:
         bool externalizable = false;
         bool dynamic = false;
         QStringList sealed;
-        const QMetaObject* meta = nullptr; // the class for which propertyIndex and recordCost were resolved
-        QList<int> propertyIndex;
+        bool factoryResolved = false;
+        const ClassRegistry::Factory* factory = nullptr; // the record class of the alias, null for none
+        const QMetaObject* meta = nullptr; // the class for which fields and recordCost were resolved
+        QList<FieldSlot> fields;
         qint64 recordCost = 0;
+        QStringList names; // the member names of the last plain object of these traits, shared by the next ones
     };
-    using Targets = QList<int>; // object-table entries that a value being read fills
+    // Object-table entries that a value being read fills: its own, and those of the wrappers around it.
+    using Targets = QVarLengthArray<int, 4>;
 
+    bool failNeed(qint64 n);
+    bool readLongU29(quint32& out);
     bool readMarkedValue(quint8 marker, QVariant& out);
     bool readScalar(quint8 marker, QVariant& out);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
@@ -134,18 +158,19 @@ private:
     bool readXml(quint8 marker, QVariant& out);
     bool readDate(QVariant& out);
     bool readByteArray(QVariant& out);
-    bool readArray(QVariant& out, Targets also = {});
+    bool readArray(QVariant& out, const Targets& outer = {});
     bool readAssoc(QString key, QList<QPair<QString, QVariant>>& assoc);
     bool readItems(qint64 count, QVariantList& items);
-    bool readObject(QVariant& out, Targets also = {});
+    bool readObject(QVariant& out, const Targets& outer = {});
     bool readTraits(quint32 header, int& index);
-    bool readExternal(const QString& alias, Targets targets, QVariant& out);
-    bool readWrapped(const QString& alias, Targets targets, QVariant& out);
+    bool readExternal(const QString& alias, const Targets& targets, QVariant& out);
+    bool readWrapped(const QString& alias, const Targets& targets, QVariant& out);
     bool readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out);
     void resolveRecordTraits(Traits& traits, const QMetaObject* meta);
     bool readGeneric(int traitsIndex, const Targets& targets, QVariant& out);
     bool readSealedCount(qint64 count, qint64 costEach = Limits::elementCost);
     bool readDynamic(QList<QPair<QString, QVariant>>& fields);
+    bool readDynamicMembers(int traitsIndex, QStringList& names, QVariantList& values);
     bool readVector(quint8 marker, QVariant& out);
     bool readVectorItems(Vector& vector, qint64 count);
     bool readDictionary(QVariant& out);

@@ -1,6 +1,7 @@
 #include "runtime/amf/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMetaProperty>
 
 namespace runtime::amf {
@@ -9,58 +10,94 @@ GenericObject::GenericObject(QString alias, QObject* parent) : QObject(parent), 
 
 GenericObject::~GenericObject() = default;
 
+QList<QPair<QString, QVariant>> GenericObject::fields() const
+{
+    QList<QPair<QString, QVariant>> result;
+    result.reserve(m_names.size());
+    for (qsizetype i = 0; i < m_names.size(); ++i)
+        result.append({m_names.at(i), m_values.at(i)});
+    return result;
+}
+
 bool GenericObject::contains(const QString& name) const
 {
-    for (const auto& f : m_fields) {
-        if (f.first == name)
-            return true;
-    }
-    return false;
+    return m_names.contains(name);
 }
 
 QVariant GenericObject::get(const QString& name) const
 {
-    for (const auto& f : m_fields) {
-        if (f.first == name)
-            return f.second;
-    }
-    return {};
+    const qsizetype i = m_names.indexOf(name);
+    return i < 0 ? QVariant() : m_values.at(i);
 }
 
 void GenericObject::set(const QString& name, const QVariant& value)
 {
-    for (auto& f : m_fields) {
-        if (f.first == name) {
-            f.second = value;
-            return;
-        }
+    const qsizetype i = m_names.indexOf(name);
+    if (i >= 0) {
+        m_values[i] = value;
+        return;
     }
-    m_fields.append({name, value});
+    m_names.append(name);
+    m_values.append(value);
 }
 
 void GenericObject::setFields(QList<QPair<QString, QVariant>> fields)
 {
-    constexpr qsizetype smallObject = 16; // below this, looking for repeated names is cheaper without a hash
-    if (fields.size() <= smallObject) {
-        m_fields.clear();
-        for (auto& f : fields)
-            set(f.first, std::move(f.second));
+    QStringList names;
+    QVariantList values;
+    names.reserve(fields.size());
+    values.reserve(fields.size());
+    for (auto& f : fields) {
+        names.append(std::move(f.first));
+        values.append(std::move(f.second));
+    }
+    setFields(std::move(names), std::move(values));
+}
+
+void GenericObject::setFields(QStringList names, QVariantList values)
+{
+    const qsizetype count = qMin(names.size(), values.size());
+    if (names.size() > count)
+        names.resize(count); // (a resize detaches a shared list even when it keeps the size)
+    if (values.size() > count)
+        values.resize(count);
+    // Below this, looking for repeated names is cheaper without a hash.
+    constexpr qsizetype smallObject = 16;
+    bool repeated = false;
+    if (count <= smallObject) {
+        for (qsizetype i = 1; i < count && !repeated; ++i) {
+            for (qsizetype j = 0; j < i && !repeated; ++j)
+                repeated = names.at(i) == names.at(j);
+        }
+    } else {
+        QSet<QString> seen;
+        seen.reserve(count);
+        for (qsizetype i = 0; i < count && !repeated; ++i) {
+            repeated = seen.contains(names.at(i));
+            seen.insert(names.at(i));
+        }
+    }
+    if (!repeated) {
+        m_names = std::move(names);
+        m_values = std::move(values);
         return;
     }
     QHash<QString, qsizetype> places;
-    places.reserve(fields.size());
-    QList<QPair<QString, QVariant>> unique;
-    unique.reserve(fields.size());
-    for (auto& f : fields) {
-        const auto it = places.constFind(f.first);
+    places.reserve(count);
+    QStringList uniqueNames;
+    QVariantList uniqueValues;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto it = places.constFind(names.at(i));
         if (it != places.cend()) {
-            unique[*it].second = std::move(f.second);
+            uniqueValues[*it] = std::move(values[i]);
             continue;
         }
-        places.insert(f.first, unique.size());
-        unique.append(std::move(f));
+        places.insert(names.at(i), uniqueNames.size());
+        uniqueNames.append(names.at(i));
+        uniqueValues.append(std::move(values[i]));
     }
-    m_fields = std::move(unique);
+    m_names = std::move(uniqueNames);
+    m_values = std::move(uniqueValues);
 }
 
 QVariant field(const QObject* object, const QString& name)

@@ -29,6 +29,7 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace runtime::amf {
@@ -66,7 +67,8 @@ struct Dictionary {
 };
 
 // An object whose alias the class registry does not know (or an anonymous object): keeps the alias and the
-// fields in the order they were read, and is written back the same way.
+// fields in the order they were read, and is written back the same way. Names and values are held in two lists, so
+// that objects of one shape share one list of names (a QStringList copy shares its data).
 class GenericObject : public QObject {
     Q_OBJECT
 public:
@@ -75,16 +77,23 @@ public:
 
     QString alias() const { return m_alias; }
     void setAlias(const QString& alias) { m_alias = alias; }
-    const QList<QPair<QString, QVariant>>& fields() const { return m_fields; }
+    // The fields as name/value pairs (built on each call; names() and values() give them without copying).
+    QList<QPair<QString, QVariant>> fields() const;
+    const QStringList& names() const { return m_names; }
+    const QVariantList& values() const { return m_values; }
+    qsizetype fieldCount() const { return m_names.size(); }
     bool contains(const QString& name) const;
     QVariant get(const QString& name) const; // undefined when absent
     void set(const QString& name, const QVariant& value); // replaces in place or appends
     // Replaces all fields; a repeated name keeps its first place and its last value.
     void setFields(QList<QPair<QString, QVariant>> fields);
+    // The same from names and values of equal length (a longer list is cut to the shorter).
+    void setFields(QStringList names, QVariantList values);
 
 private:
     QString m_alias;
-    QList<QPair<QString, QVariant>> m_fields;
+    QStringList m_names;
+    QVariantList m_values;
 };
 
 inline QVariant null() { return QVariant::fromValue(nullptr); }

@@ -142,6 +142,8 @@ void Writer::resetTables()
     m_objects.clear();
     m_objectCount = 0;
     m_traits.clear();
+    for (RecordClass& record : m_classes)
+        record.traitsIndex = -1;
 }
 
 void Writer::writeValue(const QVariant& value)
@@ -361,14 +363,20 @@ void Writer::writeObject(const ObjectPtr& object)
     writeU8(marker::Object);
     if (!writeReference(object.data())) {
         m_held.append(wrap(object));
-        const QString alias = m_registry.aliasOf(object.data());
-        const ClassRegistry::External* external = alias.isEmpty() ? nullptr : m_registry.externalizable(alias);
-        if (external && external->writer)
-            writeExternal(alias, *external, *object);
-        else if (const auto* generic = qobject_cast<const GenericObject*>(object.data()))
-            writeGeneric(*generic);
-        else
-            writeRecord(alias, *object);
+        if (const auto* generic = qobject_cast<const GenericObject*>(object.data())) {
+            const QString alias = generic->alias();
+            const ClassRegistry::External* external = alias.isEmpty() ? nullptr : m_registry.externalizable(alias);
+            if (external && external->writer)
+                writeExternal(alias, *external, *object);
+            else
+                writeGeneric(*generic);
+        } else {
+            RecordClass& record = recordClass(object->metaObject());
+            if (record.external && record.external->writer)
+                writeExternal(record.alias, *record.external, *object);
+            else
+                writeRecord(record, *object);
+        }
     }
     closeValue(object.data());
 }
@@ -383,48 +391,63 @@ void Writer::writeExternal(const QString& alias, const ClassRegistry::External& 
 }
 
 // A record: a typed object with sealed traits, its wire properties in declaration order.
-void Writer::writeRecord(const QString& alias, const QObject& object)
+void Writer::writeRecord(RecordClass& record, const QObject& object)
 {
     const QMetaObject* meta = object.metaObject();
-    const QList<int>& properties = storedProperties(meta);
-    if (!writeTraitsReference({TraitsKey::Record, alias, {}, meta})) {
-        writeU29((quint32(properties.size()) << 4) | 0x03);
-        writeUtf8(alias);
-        for (int index : properties)
-            writeUtf8(QString::fromLatin1(meta->property(index).name()));
+    if (record.traitsIndex >= 0) {
+        writeU29((quint32(record.traitsIndex) << 2) | 0x01);
+    } else {
+        const TraitsKey key{TraitsKey::Record, record.alias, {}, meta};
+        if (!writeTraitsReference(key)) {
+            writeU29((quint32(record.properties.size()) << 4) | 0x03);
+            writeUtf8(record.alias);
+            for (int index : std::as_const(record.properties))
+                writeUtf8(QString::fromLatin1(meta->property(index).name()));
+        }
+        record.traitsIndex = m_traits.value(key);
     }
-    for (int index : properties)
-        writeValue(meta->property(index).read(&object));
+    for (qsizetype i = 0; i < record.properties.size(); ++i) {
+        // What QMetaProperty::read does, with the property's type resolved once.
+        const QMetaType type = record.types.at(i);
+        const bool asVariant = type == QMetaType::fromType<QVariant>();
+        QVariant value = asVariant ? QVariant() : QVariant(type);
+        int status = -1;
+        void* argv[] = {asVariant ? &value : value.data(), &value, &status};
+        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, record.properties.at(i),
+                              argv);
+        if (status == -1 && !asVariant && argv[0] != value.data())
+            value = QVariant(type, argv[0]); // the class handed back a pointer to its own value
+        writeValue(value);
+    }
 }
 
 // A generic object: with an alias, its fields as sealed members; anonymous, its fields as dynamic members.
 void Writer::writeGeneric(const GenericObject& object)
 {
+    const QStringList& names = object.names();
+    const QVariantList& values = object.values();
     if (object.alias().isEmpty()) {
         if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
             writeU29(0x0B);
             writeUtf8(QString());
         }
-        for (const auto& [name, value] : object.fields()) {
-            if (name.isEmpty())
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names.at(i).isEmpty())
                 continue; // the empty name ends the dynamic members
-            writeUtf8(name);
-            writeValue(value);
+            writeUtf8(names.at(i));
+            writeValue(values.at(i));
         }
         writeUtf8(QString());
         return;
     }
-    QStringList names;
-    for (const auto& field : object.fields())
-        names.append(field.first);
     if (!writeTraitsReference({TraitsKey::Sealed, object.alias(), names})) {
         writeU29((quint32(names.size()) << 4) | 0x03);
         writeUtf8(object.alias());
-        for (const QString& name : std::as_const(names))
+        for (const QString& name : names)
             writeUtf8(name);
     }
-    for (const auto& field : object.fields())
-        writeValue(field.second);
+    for (const QVariant& value : values)
+        writeValue(value);
 }
 
 void Writer::writeMap(const QVariantMap& map)
@@ -484,12 +507,18 @@ void Writer::writeDictionary(const Dictionary& dictionary)
     }
 }
 
-const QList<int>& Writer::storedProperties(const QMetaObject* meta)
+Writer::RecordClass& Writer::recordClass(const QMetaObject* meta)
 {
-    auto it = m_properties.find(meta);
-    if (it == m_properties.end())
-        it = m_properties.insert(meta, wireProperties(meta));
-    return *it;
+    auto it = m_classes.find(meta);
+    if (it != m_classes.end())
+        return *it;
+    RecordClass record;
+    record.alias = m_registry.aliasOfClass(meta);
+    record.external = record.alias.isEmpty() ? nullptr : m_registry.externalizable(record.alias);
+    record.properties = wireProperties(meta);
+    for (int index : std::as_const(record.properties))
+        record.types.append(meta->property(index).metaType());
+    return *m_classes.insert(meta, std::move(record));
 }
 
 } // namespace runtime::amf

@@ -62,6 +62,16 @@ public:
     void resetTables();
 
 private:
+    // What the writer needs of a record class, resolved once: its alias, its externalizable writer, its wire
+    // properties with their types, and its traits index in the current tables (-1 before they went out).
+    struct RecordClass {
+        QString alias;
+        const ClassRegistry::External* external = nullptr;
+        QList<int> properties;
+        QList<QMetaType> types;
+        int traitsIndex = -1;
+    };
+    RecordClass& recordClass(const QMetaObject* meta);
     bool writeReference(const void* identity);
     void countObject() { ++m_objectCount; }
     void writeCustom(const QVariant& value);
@@ -76,7 +86,7 @@ private:
     void writeMixedArray(const MixedArray& array);
     void writeObject(const ObjectPtr& object);
     void writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object);
-    void writeRecord(const QString& alias, const QObject& object);
+    void writeRecord(RecordClass& record, const QObject& object);
     void writeGeneric(const GenericObject& object);
     void writeMap(const QVariantMap& map);
     // What one traits table entry describes; equal keys have equal traits on the wire.
@@ -98,7 +108,6 @@ private:
     void closeValue(const void* identity) { m_open.remove(identity); }
     void writeVector(const Vector& vector);
     void writeDictionary(const Dictionary& dictionary);
-    const QList<int>& storedProperties(const QMetaObject* meta);
 
     QByteArray m_out;
     const ClassRegistry& m_registry;
@@ -107,7 +116,7 @@ private:
     int m_objectCount = 0;
     QHash<TraitsKey, int> m_traits;
     QSet<const void*> m_open; // the objects, lists and shared values being written
-    QHash<const QMetaObject*, QList<int>> m_properties;
+    QHash<const QMetaObject*, RecordClass> m_classes;
     QVariantList m_held; // keeps every object with a reference index alive, so no address is reused while writing
 };
 

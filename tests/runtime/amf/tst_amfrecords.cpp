@@ -130,6 +130,8 @@ private slots:
     void recordGraphRoundTrips();
     void selfReferencingRecordIsRefused();
     void unknownAliasKeepsAliasAndFieldOrder();
+    void plainObjectsOfOneTraitsKeepTheirOwnNames_data();
+    void plainObjectsOfOneTraitsKeepTheirOwnNames();
     void externalizableHook();
     void externalizableFailures_data();
     void externalizableFailures();
@@ -316,6 +318,54 @@ void TestAmfRecords::unknownAliasKeepsAliasAndFieldOrder()
     // Written back with its alias, every field sealed, in order.
     const QByteArray out = wire("0a 33 0f 'x.Other' 03 'z' 03 'a' 03 'm' 04 01 04 02 04 03");
     QCOMPARE(encode(result.value, m_registry).toHex(' '), out.toHex(' '));
+}
+
+// Plain objects of one traits share their list of names while they have the same names; each one that differs
+// (fewer, more, other names, other values) keeps its own.
+void TestAmfRecords::plainObjectsOfOneTraitsKeepTheirOwnNames_data()
+{
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<QString>("expected");
+    // Three anonymous objects of one dynamic traits: the names of the second and third against those of the first.
+    auto anonymous = [](const char* name, const char* second, const char* third, const char* expected) {
+        const QByteArray text = QByteArray("09 07 01 0a 0b 01 03 'a' 04 01 03 'b' 04 02 01 0a 01 ") + second +
+                                " 0a 01 " + third;
+        QTest::newRow(name) << wire(text.constData()) << QString::fromUtf8(expected);
+    };
+    anonymous("same names", "00 04 03 02 04 04 01", "00 04 05 02 04 06 01",
+              "[{a:int:1,b:int:2},{a:int:3,b:int:4},{a:int:5,b:int:6}]");
+    anonymous("fewer, then the same again", "00 04 03 01", "00 04 05 02 04 06 01",
+              "[{a:int:1,b:int:2},{a:int:3},{a:int:5,b:int:6}]");
+    anonymous("more, then fewer", "00 04 03 02 04 04 03 'c' 04 07 01", "00 04 05 01",
+              "[{a:int:1,b:int:2},{a:int:3,b:int:4,c:int:7},{a:int:5}]");
+    anonymous("other second name", "00 04 03 03 'z' 04 04 01", "00 04 05 02 04 06 01",
+              "[{a:int:1,b:int:2},{a:int:3,z:int:4},{a:int:5,b:int:6}]");
+    anonymous("none, then other first name", "01", "02 04 05 01", "[{a:int:1,b:int:2},{},{b:int:5}]");
+    anonymous("a repeated name keeps its first place and its last value", "00 04 03 02 04 04 00 04 09 01",
+              "00 04 05 02 04 06 01", "[{a:int:1,b:int:2},{a:int:9,b:int:4},{a:int:5,b:int:6}]");
+    // An unknown alias with sealed and dynamic members.
+    QTest::newRow("sealed and dynamic")
+        << wire("09 07 01 0a 2b 0f 'x.Other' 03 'z' 03 'a' 04 01 04 02 03 'm' 04 03 01 "
+                "0a 01 04 05 04 06 03 'q' 04 07 01 0a 01 04 08 04 09 06 04 0a 01")
+        << QStringLiteral("[x.Other{z:int:1,a:int:2,m:int:3},x.Other{z:int:5,a:int:6,q:int:7},"
+                          "x.Other{z:int:8,a:int:9,m:int:10}]");
+}
+
+void TestAmfRecords::plainObjectsOfOneTraitsKeepTheirOwnNames()
+{
+    QFETCH(QByteArray, in);
+    QFETCH(QString, expected);
+    const DecodeResult result = decode(in, {}, m_registry);
+    QVERIFY2(!result.hasError(), qPrintable(result.errorString()));
+    QCOMPARE(result.consumed, in.size());
+    QCOMPARE(describe(result.value), expected);
+    // Changing one object leaves the others as they are.
+    const ListPtr objects = listOf(result.value);
+    QVERIFY(objects);
+    const QString others = describe(objects->source().at(1)) + describe(objects->source().at(2));
+    static_cast<GenericObject*>(objectOf(objects->source().at(0)).data())->set(QStringLiteral("new"), 0);
+    QVERIFY(describe(objects->source().at(0)).endsWith(QLatin1String("new:int:0}")));
+    QCOMPARE(describe(objects->source().at(1)) + describe(objects->source().at(2)), others);
 }
 
 void TestAmfRecords::externalizableHook()
