@@ -6,7 +6,8 @@
 #   framework/components loads "qrc:/framework/components/PopUpForm.ui.qml".
 #
 # add_qor_test(NAME SOURCES src... [LIBS lib...] [LABELS label...] [ENVIRONMENT VAR=value...])
-#   One QtTest executable registered with CTest, run offscreen with the software renderer.
+#   One QtTest executable registered with CTest, run offscreen with the software renderer (and with the sanitizers'
+#   options in a QOR_SANITIZE build, see Sanitizers.cmake).
 
 function(qor_add_library name)
     cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
@@ -48,4 +49,7 @@ function(add_qor_test name)
         LABELS "${ARG_LABELS}"
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Basic;${ARG_ENVIRONMENT}")
+    if(QOR_SANITIZER_ENVIRONMENT)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${QOR_SANITIZER_ENVIRONMENT})
+    endif()
 endfunction()
