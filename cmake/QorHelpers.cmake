@@ -19,7 +19,8 @@
 #     type then lacks its base's properties in qmllint.
 #
 # add_qor_test(NAME SOURCES src... [LIBS lib...] [LABELS label...] [ENVIRONMENT VAR=value...])
-#   One QtTest executable registered with CTest, run offscreen with the software renderer.
+#   One QtTest executable registered with CTest, run offscreen with the software renderer (and with the sanitizers'
+#   options in a QOR_SANITIZE build, see Sanitizers.cmake).
 
 # Every module's qmldir and qmltypes land in one import folder of the build (qmllint reads it with -I).
 set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
@@ -63,4 +64,7 @@ function(add_qor_test name)
         LABELS "${ARG_LABELS}"
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Basic;${ARG_ENVIRONMENT}")
+    if(QOR_SANITIZER_ENVIRONMENT)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${QOR_SANITIZER_ENVIRONMENT})
+    endif()
 endfunction()
