@@ -107,6 +107,9 @@ private:
 
     explicit ServicesModel(QObject* parent = nullptr);
 
+    CallPtr makeCall(const QString& endpoint, const QString& destination, const QString& operation,
+                     const FaultHandler& faultHandler, const ResultHandler& resultHandler,
+                     const QVariantList& arguments) const;
     void performServiceCall(const CallPtr& call);
     void dataResult(const CallPtr& call, const QVariant& result);
     void faultResult(const CallPtr& call, const Fault& fault);
