@@ -152,16 +152,10 @@ struct DataModel::ModelTypeRequest {
     qint64 modelTypeId = 0;
     qint64 categoryId = 0;
     ModelTypePtr stored;
-    QPointer<QObject> context;
-    bool bound = false;
-    ModelTypeCallback callback;
+    ModelTypeHandler callback;
 
-    bool isAlive() const { return callback && (!bound || context); }
-    void deliver(const ModelTypePtr& details) const
-    {
-        if (isAlive())
-            callback(details);
-    }
+    bool isAlive() const { return callback.isAlive(); }
+    void deliver(const ModelTypePtr& details) const { callback(details); }
 };
 
 DataModel& DataModel::instance()
@@ -445,30 +439,25 @@ void DataModel::getLatestVersionResult(const QSharedPointer<AllDataBean>& reques
 
 // ---- news
 
-void DataModel::loadNews(const QObject* context, NewsCallback callback)
+void DataModel::loadNews(NewsHandler callback)
 {
-    auto bound = std::make_shared<NewsCallback>([guard = QPointer<QObject>(const_cast<QObject*>(context)),
-                                                 hasContext = context != nullptr, callback = std::move(callback)] {
-        if (callback && (!hasContext || guard))
-            callback();
-    });
     callQorService(QStringLiteral("getAllNews"),
-                   FaultHandler(this, [this, bound](const velmora::model::Fault&,
-                                                    const ResultHandler&) { loadNewsFaultHandler(bound); }),
-                   ResultHandler(this, partial(&DataModel::getAllNewsResult, this, bound)));
+                   FaultHandler(this, [this, callback](const velmora::model::Fault&,
+                                                       const ResultHandler&) { loadNewsFaultHandler(callback); }),
+                   ResultHandler(this, partial(&DataModel::getAllNewsResult, this, callback)));
 }
 
-void DataModel::loadNewsFaultHandler(const std::shared_ptr<NewsCallback>& callback)
+void DataModel::loadNewsFaultHandler(const NewsHandler& callback)
 {
-    (*callback)();
+    callback();
 }
 
-void DataModel::getAllNewsResult(const std::shared_ptr<NewsCallback>& callback, const QVariant& result)
+void DataModel::getAllNewsResult(const NewsHandler& callback, const QVariant& result)
 {
     const ListPtr news = runtime::amf::listOf(result);
     if (!news) {
         // An answer that is no list changes nothing, as a fault would.
-        (*callback)();
+        callback();
         return;
     }
     velmora::utils::CacheManager::instance().clearCache(kNewsGroup);
@@ -479,7 +468,7 @@ void DataModel::getAllNewsResult(const std::shared_ptr<NewsCallback>& callback, 
         writeCache(AllDataFile, runtime::amf::wrap(ObjectPtr(stored)));
     }
     setNews(news);
-    (*callback)();
+    callback();
 }
 
 // ---- model-type details
@@ -489,14 +478,11 @@ ModelTypePtr DataModel::readModelType(qint64 modelTypeId) const
     return runtime::amf::recordOf<ModelTypeBean>(readCache(ModelTypeFilePrefix + QString::number(modelTypeId)));
 }
 
-void DataModel::loadModelTypeDetail(double modelTypeId, double categoryId, const QObject* context,
-                                    ModelTypeCallback callback)
+void DataModel::loadModelTypeDetail(double modelTypeId, double categoryId, ModelTypeHandler callback)
 {
     auto request = std::make_shared<ModelTypeRequest>();
     request->modelTypeId = idOf(modelTypeId);
     request->categoryId = idOf(categoryId);
-    request->context = const_cast<QObject*>(context);
-    request->bound = context != nullptr;
     request->callback = std::move(callback);
     request->stored = readModelType(request->modelTypeId);
     m_modelsCar = request->stored;
@@ -548,10 +534,12 @@ void DataModel::getModelTypeDetail(const ModelTypeRequestPtr& request, bool comm
     if (request->stored)
         return; // the screen keeps showing the stored copy
     // Declined a first download: the screen goes. A screen pops only itself, and only while it is on top.
-    if (auto* view = qobject_cast<velmora::views::AbstractView*>(request->context.data()))
-        view->popView();
-    else
-        ApplicationManager::popView();
+    const auto* view = qobject_cast<const velmora::views::AbstractView*>(request->callback.context());
+    if (view && !view->isOnTop()) {
+        qWarning("%s is not the active screen: pop ignored", qPrintable(view->viewClassName()));
+        return;
+    }
+    ApplicationManager::popView();
 }
 
 void DataModel::getModelTypeDetailsResult(const ModelTypeRequestPtr& request, const QVariant& result)
@@ -586,22 +574,15 @@ void DataModel::resultProduct(const ModelTypeRequestPtr& request, const ModelTyp
 
 // ---- the customer lookup
 
-void DataModel::logIn(const QString& name, const QObject* context, CustomerCallback callback, bool remember)
+void DataModel::logIn(const QString& name, CustomerHandler callback, bool remember)
 {
-    auto bound = std::make_shared<CustomerCallback>([guard = QPointer<QObject>(const_cast<QObject*>(context)),
-                                                     hasContext = context != nullptr,
-                                                     callback = std::move(callback)](const CustomerPtr& customer) {
-        if (callback && (!hasContext || guard))
-            callback(customer);
-    });
     const QVariant null = runtime::amf::null();
     const QVariantList arguments = {null, null, null, null, name, null};
-    const ResultHandler result(this, partial(&DataModel::getAppUserResult, this, bound, remember));
+    const ResultHandler result(this, partial(&DataModel::getAppUserResult, this, std::move(callback), remember));
     callQorService(kCustomerLookup, customerLookupFault(this, arguments), result, arguments);
 }
 
-void DataModel::getAppUserResult(const std::shared_ptr<CustomerCallback>& callback, bool remember,
-                                 const QVariant& result)
+void DataModel::getAppUserResult(const CustomerHandler& callback, bool remember, const QVariant& result)
 {
     CustomerPtr customer;
     if (const ListPtr list = runtime::amf::listOf(result); list && !list->source().isEmpty())
@@ -611,7 +592,7 @@ void DataModel::getAppUserResult(const std::shared_ptr<CustomerCallback>& callba
         writeCache(CustomerFile, runtime::amf::wrap(ObjectPtr(customer)));
     if (!customer)
         loginChannelOut();
-    (*callback)(customer);
+    callback(customer);
 }
 
 void DataModel::loginChannelOut()

@@ -14,7 +14,8 @@
 //
 // The list properties are the catalogue's own shared lists (a filter installed on one is installed on the
 // catalogue's list). A new catalogue or a news download replaces every list by a new unfiltered one and notifies.
-// Every callback is bound to its context object: it is never called once the context is destroyed, and a popup
+// Every callback is a guarded callback bound to its context object (runtime/core/GuardedCallback.h): it is never
+// called once the context is destroyed or, for a screen passed as itself, removed from the navigator, and a popup
 // that would act for a screen that is gone does not open.
 //
 // Tests point the model at another server and start from a clean state:
@@ -25,6 +26,7 @@
 #include "app/beans/CustomerDataBean.h"
 #include "app/beans/ModelTypeBean.h"
 #include "runtime/amf/Value.h"
+#include "runtime/core/GuardedCallback.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +34,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -84,6 +87,10 @@ public:
     using NewsCallback = std::function<void()>;
     using ModelTypeCallback = std::function<void(const ModelTypePtr& details)>;
     using CustomerCallback = std::function<void(const CustomerPtr& customer)>;
+    // The same, bound to their context.
+    using NewsHandler = runtime::core::GuardedCallback<>;
+    using ModelTypeHandler = runtime::core::GuardedCallback<const ModelTypePtr& /*details*/>;
+    using CustomerHandler = runtime::core::GuardedCallback<const CustomerPtr& /*customer*/>;
 
     // Cache files and picture folders, all under DataStorage::fileCache().
     static inline const QString AllDataFile = QStringLiteral("AllData");
@@ -179,15 +186,31 @@ public:
     // with it asks the server for the content version and offers a download when it differs. Then registers for
     // push notifications.
     void initializeDataList();
+    // Each takes its callback either guarded already or as a context and a function.
     // Downloads the news and folds them into the stored catalogue; the callback runs once, after success or fault.
-    void loadNews(const QObject* context, NewsCallback callback);
+    void loadNews(NewsHandler callback);
+    template <std::derived_from<QObject> Context> void loadNews(const Context* context, NewsCallback callback)
+    {
+        loadNews(NewsHandler(context, std::move(callback)));
+    }
     // Gives the model type's details from its file (at once) and, when the customer accepts a download, from the
-    // server (later); ids are cut to integers.
-    void loadModelTypeDetail(double modelTypeId, double categoryId, const QObject* context, ModelTypeCallback callback);
+    // server (later); ids are cut to integers. Declining a first download pops the context when it is a screen on
+    // top (else the top screen).
+    void loadModelTypeDetail(double modelTypeId, double categoryId, ModelTypeHandler callback);
+    template <std::derived_from<QObject> Context>
+    void loadModelTypeDetail(double modelTypeId, double categoryId, const Context* context, ModelTypeCallback callback)
+    {
+        loadModelTypeDetail(modelTypeId, categoryId, ModelTypeHandler(context, std::move(callback)));
+    }
     // Fetches the customer record for the login name, sets customer(), stores it when `remember` is true and calls
     // the callback with it (null when there is none). A lookup that ends without a customer logs the login channel
     // out again. A fault runs the common fault policy; the callback is not called then.
-    void logIn(const QString& name, const QObject* context, CustomerCallback callback, bool remember = false);
+    void logIn(const QString& name, CustomerHandler callback, bool remember = false);
+    template <std::derived_from<QObject> Context>
+    void logIn(const QString& name, const Context* context, CustomerCallback callback, bool remember = false)
+    {
+        logIn(name, CustomerHandler(context, std::move(callback)), remember);
+    }
     void registerForPushNotification();
     void unregisterForPushNotification();
 
@@ -233,8 +256,8 @@ private:
     void getLatestVersionFault();
     void getLatestVersionResult(const QSharedPointer<qor::beans::AllDataBean>& requestedFor, const QVariant& result);
     // News.
-    void loadNewsFaultHandler(const std::shared_ptr<NewsCallback>& callback);
-    void getAllNewsResult(const std::shared_ptr<NewsCallback>& callback, const QVariant& result);
+    void loadNewsFaultHandler(const NewsHandler& callback);
+    void getAllNewsResult(const NewsHandler& callback, const QVariant& result);
     // Model types.
     void getLatestVersion(const ModelTypeRequestPtr& request);
     void getLatestModelTypeVersionResult(const ModelTypeRequestPtr& request, const QVariant& result);
@@ -243,7 +266,7 @@ private:
     void getModelTypeDetailsResult(const ModelTypeRequestPtr& request, const QVariant& result);
     void resultProduct(const ModelTypeRequestPtr& request, const ModelTypePtr& details, const QVariant& result);
     // The customer.
-    void getAppUserResult(const std::shared_ptr<CustomerCallback>& callback, bool remember, const QVariant& result);
+    void getAppUserResult(const CustomerHandler& callback, bool remember, const QVariant& result);
 
     QSharedPointer<qor::beans::AllDataBean> readCatalogue() const;
     ModelTypePtr readModelType(qint64 modelTypeId) const;

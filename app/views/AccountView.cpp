@@ -7,6 +7,7 @@
 #include "framework/utils/Utils.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/amf/Value.h"
+#include "runtime/core/GuardedCallback.h"
 #include "runtime/ui/ViewClass.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ namespace {
 using qor::beans::CustomerDataBean;
 using qor::model::CustomerPtr;
 using qor::model::DataModel;
+using runtime::core::GuardedCallback;
 using velmora::components::VLTextInput;
 using velmora::events::Broadcaster;
 using velmora::events::Event;
@@ -145,8 +147,6 @@ void AccountView::loginButton_clickHandler()
 
 void AccountView::loginResult(const QVariant& result)
 {
-    if (isRemoved())
-        return;
     const QVariant name = runtime::amf::field(result, QStringLiteral("name"));
     if (!isText(name) || name.toString().isEmpty()) {
         showMessage(WrongLoginMessage);
@@ -160,8 +160,6 @@ void AccountView::loginResult(const QVariant& result)
 
 void AccountView::getAppUserResult(const CustomerPtr& customer)
 {
-    if (isRemoved())
-        return;
     ApplicationManager::hideBusyIndicator();
     if (!customer) {
         showMessage(NoCustomerMessage);
@@ -210,13 +208,14 @@ void AccountView::labelForgotPassword_clickHandler()
         setMessage(EnterEmailMessage);
         return;
     }
-    ApplicationManager::ShowPopUp(
-        this, [this](bool commit) { resetPopUpClose(commit); }, ResetQuestion, true);
+    // Bound to the screen itself, as every answer here: it is dropped once the screen has left the navigator.
+    ApplicationManager::ShowPopUp(this, GuardedCallback<bool>(this, [this](bool commit) { resetPopUpClose(commit); }),
+                                  ResetQuestion, true);
 }
 
 void AccountView::resetPopUpClose(bool commit)
 {
-    if (!commit || isRemoved())
+    if (!commit)
         return;
     ServicesModel::instance().callService(
         DataModel::instance().endpoint(), kUserService, QStringLiteral("resetMobileAppPassword"), {},
@@ -226,8 +225,6 @@ void AccountView::resetPopUpClose(bool commit)
 
 void AccountView::resetMobileAppPasswordResult(const QVariant& result)
 {
-    if (isRemoved())
-        return;
     const bool invalid = isText(result) && result.toString() == InvalidUserAnswer;
     showMessage(invalid ? InvalidEmailMessage : ResetSentMessage);
 }
@@ -266,8 +263,6 @@ void AccountView::saveButton_clickHandler()
 
 void AccountView::addCustomerResult(const QVariant& result)
 {
-    if (isRemoved())
-        return;
     ApplicationManager::hideBusyIndicator();
     // Only a customer record means the account was made; null, or anything else, counts as a taken address.
     if (!runtime::amf::recordOf<CustomerDataBean>(result)) {

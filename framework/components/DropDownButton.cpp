@@ -154,14 +154,12 @@ void DropDownButton::setLabel(const QString& label)
 
 void DropDownButton::setUpdateSelectedItemHandler(const QObject* context, Handler handler)
 {
-    m_handlerContext = context ? context : this;
-    m_handler = std::move(handler);
+    m_handler = {context ? context : this, std::move(handler)};
 }
 
 void DropDownButton::clearUpdateSelectedItemHandler()
 {
     m_handler = {};
-    m_handlerContext = nullptr;
 }
 
 void DropDownButton::button_clickHandler()
@@ -226,10 +224,9 @@ void DropDownButton::dataGroup_buttonClickedHandler(ButtonClickedEvent& event)
     velmora::views::ApplicationManager::hideMenu();
     ButtonClickedEvent::removeListener(event.currentTarget(), this);
     // The handler may leave the screen; nothing of ours is touched after it.
-    const Handler handler = hasUpdateSelectedItemHandler() ? m_handler : Handler();
+    const auto handler = m_handler;
     QPointer<DropDownButton> self(this);
-    if (handler)
-        handler();
+    handler();
     if (self)
         emit updateSelectedItem();
 }

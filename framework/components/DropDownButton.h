@@ -21,6 +21,7 @@
 // In a RowLayout/ColumnLayout the button asks for the full width through Layout.fillWidth.
 
 #include "runtime/collections/ObservableList.h"
+#include "runtime/core/GuardedCallback.h"
 #include "runtime/ui/LayoutItem.h"
 
 #include <QPointer>
@@ -82,7 +83,7 @@ public:
         setUpdateSelectedItemHandler(receiver, [receiver, method] { (receiver->*method)(); });
     }
     void clearUpdateSelectedItemHandler();
-    bool hasUpdateSelectedItemHandler() const { return m_handler && m_handlerContext; }
+    bool hasUpdateSelectedItemHandler() const { return m_handler.isAlive(); }
 
     // The list of rows and the menu content made at the last tap (null once the menu has gone).
     QQuickItem* dataGroup() const { return m_dataGroup; }
@@ -124,8 +125,7 @@ private:
     QString m_label;
     int m_fontSize = 0;
     bool m_italic = true;
-    Handler m_handler;
-    QPointer<const QObject> m_handlerContext;
+    runtime::core::GuardedCallback<> m_handler; // bound to its context, else to the button
     QPointer<QQuickItem> m_dataGroup;
     QPointer<ApplicationMenu> m_menu;
     QMetaObject::Connection m_parentWidthConnection;

@@ -36,7 +36,7 @@ int Broadcaster::listenerCount(const QString& type) const
 {
     int count = 0;
     for (const auto& listener : m_listeners) {
-        if (listener->context && (type.isEmpty() || listener->type == type))
+        if (listener->callback.isAlive() && (type.isEmpty() || listener->type == type))
             ++count;
     }
     return count;
@@ -57,12 +57,11 @@ void Broadcaster::add(const QString& type, QObject* context, const QByteArray& k
         if (!known) {
             auto listener = QSharedPointer<Listener>::create();
             listener->type = type;
-            listener->context = context;
             listener->contextKey = context;
             listener->key = key;
             listener->useCapture = useCapture;
             listener->priority = priority;
-            listener->callback = std::move(callback);
+            listener->callback = {context, std::move(callback)};
             // After every listener of the same or a higher priority.
             auto at = m_listeners.begin();
             while (at != m_listeners.end() && (*at)->priority >= priority)
@@ -104,7 +103,7 @@ void Broadcaster::dispatch(const Event& event, bool registered)
             current.append(listener);
     }
     for (const auto& listener : std::as_const(current)) {
-        if (!listener->removed && listener->context)
+        if (!listener->removed)
             listener->callback(event);
     }
 }

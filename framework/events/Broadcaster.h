@@ -16,6 +16,7 @@
 // There is one bus (instance()); it cannot be constructed elsewhere.
 
 #include "framework/events/Event.h"
+#include "runtime/core/GuardedCallback.h"
 
 #include <QList>
 #include <QObject>
@@ -84,12 +85,11 @@ signals:
 private:
     struct Listener {
         QString type;
-        QPointer<QObject> context;
-        const QObject* contextKey = nullptr;
+        const QObject* contextKey = nullptr; // identity only: never dereferenced
         QByteArray key;
         bool useCapture = false;
         int priority = 0;
-        Callback callback;
+        runtime::core::GuardedCallback<const Event&> callback; // bound to the context
         bool removed = false;
     };
 

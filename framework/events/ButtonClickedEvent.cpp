@@ -1,5 +1,7 @@
 #include "framework/events/ButtonClickedEvent.h"
 
+#include "runtime/core/GuardedCallback.h"
+
 namespace velmora::events {
 
 namespace {
@@ -7,9 +9,11 @@ namespace {
 const QString kListenerSetName = QStringLiteral("_buttonClickedEventListeners");
 
 struct Entry {
-    QPointer<const QObject> context;
     QByteArray key;
-    ButtonClickedEvent::Listener listener;
+    runtime::core::GuardedCallback<ButtonClickedEvent&> listener; // bound to its context, which is never null
+
+    bool isAlive() const { return listener.isAlive(); }
+    bool belongsTo(const QObject* context) const { return listener.context() == context; }
 };
 
 // The listeners of one item: a QObject child of the item, so they go with it.
@@ -62,8 +66,7 @@ bool ButtonClickedEvent::dispatch(QQuickItem* origin, ButtonClickedEvent& event)
             // A listener may add or remove listeners; call the ones registered when the item's turn began.
             const QList<Entry> entries = set->entries;
             for (const Entry& entry : entries) {
-                if (entry.context && entry.listener)
-                    entry.listener(event);
+                entry.listener(event);
             }
         }
         if (!event.m_bubbles || event.m_propagationStopped)
@@ -79,20 +82,20 @@ void ButtonClickedEvent::addListener(QQuickItem* target, const QObject* context,
     if (!target || !context || !listener)
         return;
     auto* set = listenersOf(target, true);
-    set->entries.removeIf([](const Entry& entry) { return !entry.context; });
+    set->entries.removeIf([](const Entry& entry) { return !entry.isAlive(); });
     if (!key.isEmpty()) {
         for (const Entry& entry : std::as_const(set->entries)) {
-            if (entry.context == context && entry.key == key)
+            if (entry.belongsTo(context) && entry.key == key)
                 return;
         }
     }
-    set->entries.append({context, key, std::move(listener)});
+    set->entries.append({key, {context, std::move(listener)}});
 }
 
 void ButtonClickedEvent::removeListener(QQuickItem* target, const QObject* context)
 {
     if (auto* set = listenersOf(target, false))
-        set->entries.removeIf([context](const Entry& entry) { return !entry.context || entry.context == context; });
+        set->entries.removeIf([context](const Entry& entry) { return !entry.isAlive() || entry.belongsTo(context); });
 }
 
 bool ButtonClickedEvent::hasListener(const QQuickItem* target, const QObject* context)
@@ -101,7 +104,7 @@ bool ButtonClickedEvent::hasListener(const QQuickItem* target, const QObject* co
     if (!set)
         return false;
     for (const Entry& entry : set->entries) {
-        if (entry.context && (!context || entry.context == context))
+        if (entry.isAlive() && (!context || entry.belongsTo(context)))
             return true;
     }
     return false;

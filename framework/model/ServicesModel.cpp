@@ -74,29 +74,12 @@ private:
 
 ServicesUi::~ServicesUi() = default;
 
+// A call as the fault policy keeps it: the request as it goes to the channel, and the caller's handlers. A retry
+// sends the same request again with the same handlers.
 struct ServicesModel::PendingCall {
-    QString endpoint;
-    QString destination;
-    QString operation;
-    QVariantList arguments;
-    int timeoutSeconds = 0;
+    runtime::remoting::CallRequest request;
     ResultHandler resultHandler;
     FaultHandler faultHandler;
-
-    static CallPtr make(const QString& endpoint, const QString& destination, const QString& operation,
-                        const FaultHandler& faultHandler, const ResultHandler& resultHandler,
-                        const QVariantList& arguments, int timeoutSeconds)
-    {
-        auto call = std::make_shared<PendingCall>();
-        call->endpoint = endpoint;
-        call->destination = destination;
-        call->operation = operation;
-        call->arguments = arguments;
-        call->timeoutSeconds = timeoutSeconds;
-        call->resultHandler = resultHandler;
-        call->faultHandler = faultHandler;
-        return call;
-    }
 };
 
 ServicesModel& ServicesModel::instance()
@@ -141,30 +124,35 @@ void ServicesModel::callService(const QString& endpoint, const QString& destinat
 {
     if (isIos())
         IdleMode::set(IdleMode::KeepAwake);
-    performServiceCall(
-        PendingCall::make(endpoint, destination, operation, faultHandler, resultHandler, arguments, m_requestTimeout));
+    performServiceCall(makeCall(endpoint, destination, operation, faultHandler, resultHandler, arguments));
 }
 
 void ServicesModel::applyFaultPolicy(const QString& endpoint, const QString& destination, const QString& operation,
                                      const FaultHandler& faultHandler, const ResultHandler& resultHandler,
                                      const QVariantList& arguments, const Fault& fault)
 {
-    faultResult(
-        PendingCall::make(endpoint, destination, operation, faultHandler, resultHandler, arguments, m_requestTimeout),
-        fault);
+    faultResult(makeCall(endpoint, destination, operation, faultHandler, resultHandler, arguments), fault);
+}
+
+ServicesModel::CallPtr ServicesModel::makeCall(const QString& endpoint, const QString& destination,
+                                               const QString& operation, const FaultHandler& faultHandler,
+                                               const ResultHandler& resultHandler, const QVariantList& arguments) const
+{
+    return std::make_shared<PendingCall>(
+        PendingCall{{endpoint, destination, operation, arguments, m_requestTimeout}, resultHandler, faultHandler});
 }
 
 void ServicesModel::performServiceCall(const CallPtr& call)
 {
     m_channel.call(
-        {call->endpoint, call->destination, call->operation, call->arguments, call->timeoutSeconds}, this,
-        [this, call](const QVariant& result) { dataResult(call, result); },
-        [this, call](const Fault& fault) {
+        call->request,
+        runtime::remoting::GuardedResult(this, [this, call](const QVariant& result) { dataResult(call, result); }),
+        runtime::remoting::GuardedFault(this, [this, call](const Fault& fault) {
             if (!call->faultHandler.isNull())
                 call->faultHandler(fault, call->resultHandler); // the caller's alone; nothing else
             else
                 faultResult(call, fault);
-        });
+        }));
 }
 
 void ServicesModel::dataResult(const CallPtr& call, const QVariant& result)

@@ -16,8 +16,10 @@
 // "Please Check Your Internet Connection. Retry?" ("Yes"/"No"); "Yes" shows the busy indicator again, as it was,
 // when it was showing at the fault, and sends the same call again, as often as the user wishes.
 // Results and faults always arrive on a later turn of the event loop. A call whose result handler's context is
-// gone is dropped without a trace: no handler runs and no popup opens.
+// gone (or, for a screen, removed from the navigator) is dropped without a trace: no handler runs and no popup
+// opens.
 
+#include "runtime/core/GuardedCallback.h"
 #include "runtime/remoting/Channel.h"
 #include "runtime/remoting/Fault.h"
 
@@ -33,41 +35,10 @@ namespace velmora::model {
 
 using runtime::remoting::Fault;
 
-// A callable bound to a context object: calling it does nothing once the context is destroyed. Without a context
-// it is bound to nothing and always runs.
-template <class... Args> class BoundHandler {
-public:
-    using Function = std::function<void(Args...)>;
-
-    BoundHandler() = default;
-    BoundHandler(QObject* context, Function function)
-        : m_context(context)
-        , m_bound(context != nullptr)
-        , m_function(std::move(function))
-    {
-    }
-    explicit BoundHandler(Function function)
-        : m_function(std::move(function))
-    {
-    }
-
-    bool isNull() const { return !m_function; }
-    bool isAlive() const { return m_function && (!m_bound || m_context); }
-    QObject* context() const { return m_context; }
-    void operator()(Args... args) const
-    {
-        if (isAlive())
-            m_function(args...);
-    }
-
-private:
-    QPointer<QObject> m_context;
-    bool m_bound = false;
-    Function m_function;
-};
-
-using ResultHandler = BoundHandler<const QVariant&>;
-using FaultHandler = BoundHandler<const Fault&, const ResultHandler&>;
+// The handlers of a call are guarded callbacks (runtime/core/GuardedCallback.h): bound to a context, dropped once
+// it is gone, and, for a screen bound as itself, once it has left the navigator.
+using ResultHandler = runtime::core::GuardedCallback<const QVariant&>;
+using FaultHandler = runtime::core::GuardedCallback<const Fault&, const ResultHandler&>;
 
 // What the fault policy needs of the screen: the application's popups and busy indicator. The default one goes
 // through the application facade; tests may install a recording one.
@@ -136,6 +107,9 @@ private:
 
     explicit ServicesModel(QObject* parent = nullptr);
 
+    CallPtr makeCall(const QString& endpoint, const QString& destination, const QString& operation,
+                     const FaultHandler& faultHandler, const ResultHandler& resultHandler,
+                     const QVariantList& arguments) const;
     void performServiceCall(const CallPtr& call);
     void dataResult(const CallPtr& call, const QVariant& result);
     void faultResult(const CallPtr& call, const Fault& fault);

@@ -23,6 +23,10 @@
 // screen. Once a screen has asked for a push it ignores further pushes until it is shown again (a double tap
 // opens one screen). Push and pop asked for from the creation, stage-entry or first-activation hook run right
 // after the navigator has brought the screen up, in the order asked.
+//
+// A screen binds every callback it hands out for later to itself, passed as itself (a guarded callback,
+// runtime/core/GuardedCallback.h): `ResultHandler(this, [this](const QVariant& r) { ... })`. Such a callback is
+// dropped once the screen has left the navigator, so its handlers need no check that it is still on the stack.
 
 #include "runtime/collections/ObservableList.h"
 #include "runtime/ui/View.h"

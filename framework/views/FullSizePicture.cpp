@@ -70,16 +70,12 @@ void FullSizePicture::place()
 
 void FullSizePicture::setCallback(const QObject* context, Callback callback)
 {
-    m_context = context;
-    m_hasContext = context != nullptr;
-    m_callback = std::move(callback);
+    m_callback = {context, std::move(callback)};
 }
 
 void FullSizePicture::deliver(bool commit)
 {
-    Callback callback = std::exchange(m_callback, {});
-    if (!callback || (m_hasContext && !m_context))
-        return;
+    const auto callback = std::exchange(m_callback, {});
     callback(commit ? m_copy.data() : nullptr);
 }
 

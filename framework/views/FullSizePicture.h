@@ -7,6 +7,8 @@
 // The container reports its first press and the matching release (AbstractMainView runs the long-press timer
 // and the save question). Made by AbstractMainView::showFullSizePic; the caller removes it with hideFullSizePic.
 
+#include "runtime/core/GuardedCallback.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -36,7 +38,7 @@ public:
     void stopListeningForPress() { m_listenPress = false; }
     void stopListeningForRelease() { m_listenRelease = false; }
 
-    // The caller's callback; dropped when `context` is destroyed.
+    // The caller's callback; dropped when `context` is destroyed (null: bound to nothing).
     void setCallback(const QObject* context, Callback callback);
     // Calls the callback (once at most) with the copy on commit, else with null.
     void deliver(bool commit);
@@ -65,9 +67,7 @@ private:
     qreal m_maxHeight;
     bool m_listenPress = true;
     bool m_listenRelease = true;
-    QPointer<const QObject> m_context;
-    bool m_hasContext = false;
-    Callback m_callback;
+    runtime::core::GuardedCallback<QQuickItem* /*copy*/> m_callback;
 };
 
 } // namespace velmora::views

@@ -112,16 +112,11 @@ Fault Fault::transport(Kind kind, int httpStatus)
 struct Channel::Send {
     enum Kind { Call, Ping, Login, Logout };
     Kind kind = Call;
-    QString endpoint;
-    QString destination;
-    QString operation;
-    QVariant body;
-    int timeoutSeconds = 0;
-    bool hasContext = false;
-    QPointer<QObject> context;
-    ResultCallback onResult;
-    FaultCallback onFault;
-    std::function<void(const amf::ObjectPtr& acknowledgement)> onAcknowledge; // the ping reads the message itself
+    CallRequest request; // the endpoint and destination of every send; the operation and arguments of a call
+    QString credentials; // a login's
+    GuardedResult onResult;
+    GuardedFault onFault;
+    std::function<void(const amf::ObjectPtr& acknowledgement)> onAcknowledge; // the ping's own, read by the channel
     QString responseUri;
     QPointer<QTimer> stall; // restarted by every byte that moves; a child of the reply
 };
@@ -157,24 +152,20 @@ Channel::~Channel()
     }
 }
 
-void Channel::call(const CallRequest& request, QObject* context, ResultCallback onResult, FaultCallback onFault)
+void Channel::call(CallRequest request, GuardedResult onResult, GuardedFault onFault)
 {
     auto send = std::make_shared<Send>();
     send->kind = Send::Call;
-    send->endpoint = request.endpoint;
-    send->destination = request.destination;
-    send->operation = request.operation;
-    QVariantList arguments;
-    arguments.reserve(request.arguments.size());
-    for (const QVariant& argument : request.arguments)
-        arguments.append(argument.isValid() ? argument : amf::null());
-    send->body = arguments;
-    send->timeoutSeconds = request.timeoutSeconds;
-    send->hasContext = context != nullptr;
-    send->context = context;
+    send->request = std::move(request);
     send->onResult = std::move(onResult);
     send->onFault = std::move(onFault);
-    enqueue(request.endpoint, std::move(send));
+    const QString endpoint = send->request.endpoint;
+    enqueue(endpoint, std::move(send));
+}
+
+void Channel::call(CallRequest request, QObject* context, ResultCallback onResult, FaultCallback onFault)
+{
+    call(std::move(request), GuardedResult(context, std::move(onResult)), GuardedFault(context, std::move(onFault)));
 }
 
 void Channel::login(const QString& endpoint, const QString& destination, const QString& user, const QString& password,
@@ -182,18 +173,17 @@ void Channel::login(const QString& endpoint, const QString& destination, const Q
 {
     auto send = std::make_shared<Send>();
     send->kind = Send::Login;
-    send->endpoint = endpoint;
-    send->destination = destination;
-    send->body = QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
-    send->hasContext = context != nullptr;
-    send->context = context;
-    send->onResult = [this, endpoint, onResult = std::move(onResult)](const QVariant& result) {
+    send->request.endpoint = endpoint;
+    send->request.destination = destination;
+    send->credentials = QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
+    // Marks the endpoint authenticated only for a caller that is still there to hear it.
+    send->onResult = GuardedResult(context, [this, endpoint, onResult = std::move(onResult)](const QVariant& result) {
         if (const auto state = m_endpoints.value(endpoint))
             state->authenticated = true;
         if (onResult)
             onResult(result);
-    };
-    send->onFault = std::move(onFault);
+    });
+    send->onFault = GuardedFault(context, std::move(onFault));
     enqueue(endpoint, std::move(send));
 }
 
@@ -207,8 +197,8 @@ void Channel::logout(const QString& endpoint, const QString& destination)
         return; // never reached the server: nothing to log out of
     auto send = std::make_shared<Send>();
     send->kind = Send::Logout;
-    send->endpoint = endpoint;
-    send->destination = destination;
+    send->request.endpoint = endpoint;
+    send->request.destination = destination;
     post(endpoint, std::move(send));
 }
 
@@ -237,7 +227,7 @@ void Channel::enqueue(const QString& endpoint, SendPtr send)
         post(endpoint, std::move(send));
         return;
     }
-    const int timeout = send->timeoutSeconds;
+    const int timeout = send->request.timeoutSeconds;
     state->waiting.append(std::move(send));
     if (!state->pinging)
         startPing(endpoint, timeout);
@@ -249,10 +239,8 @@ void Channel::startPing(const QString& endpoint, int timeoutSeconds)
     state->pinging = true;
     auto ping = std::make_shared<Send>();
     ping->kind = Send::Ping;
-    ping->endpoint = endpoint;
-    ping->timeoutSeconds = timeoutSeconds;
-    ping->hasContext = true;
-    ping->context = this;
+    ping->request.endpoint = endpoint;
+    ping->request.timeoutSeconds = timeoutSeconds;
     ping->onAcknowledge = [this, endpoint](const amf::ObjectPtr& ack) {
         const auto state = m_endpoints.value(endpoint);
         state->pinging = false;
@@ -271,13 +259,13 @@ void Channel::startPing(const QString& endpoint, int timeoutSeconds)
         for (const auto& send : waiting)
             post(endpoint, send);
     };
-    ping->onFault = [this, endpoint](const Fault& fault) {
+    ping->onFault = GuardedFault(this, [this, endpoint](const Fault& fault) {
         const auto state = m_endpoints.value(endpoint);
         state->pinging = false;
         const auto waiting = std::exchange(state->waiting, {});
         for (const auto& send : waiting)
             fail(send, fault);
-    };
+    });
     post(endpoint, std::move(ping));
 }
 
@@ -299,14 +287,18 @@ void Channel::post(const QString& endpoint, SendPtr send)
         auto* remoting = new RemotingMessage;
         message.reset(remoting);
         prepare(endpoint, *remoting);
-        remoting->setDestination(send->destination);
-        remoting->setOperation(send->operation);
-        remoting->setBody(send->body);
+        remoting->setDestination(send->request.destination);
+        remoting->setOperation(send->request.operation);
+        QVariantList arguments;
+        arguments.reserve(send->request.arguments.size());
+        for (const QVariant& argument : std::as_const(send->request.arguments))
+            arguments.append(argument.isValid() ? argument : amf::null());
+        remoting->setBody(arguments);
     } else {
         auto* command = new CommandMessage;
         message.reset(command);
         prepare(endpoint, *command);
-        command->setDestination(send->destination);
+        command->setDestination(send->request.destination);
         switch (send->kind) {
         case Send::Ping:
             command->setOperation(ClientPing);
@@ -316,7 +308,7 @@ void Channel::post(const QString& endpoint, SendPtr send)
         case Send::Login:
             command->setOperation(Login);
             command->setHeader(QString::fromLatin1(header::credentialsCharset), QStringLiteral("UTF-8"));
-            command->setBody(send->body);
+            command->setBody(send->credentials);
             break;
         default:
             command->setOperation(Logout);
@@ -333,8 +325,8 @@ void Channel::post(const QString& endpoint, SendPtr send)
     QNetworkRequest request{QUrl(endpoint)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, kContentType);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (send->timeoutSeconds > 0)
-        request.setTransferTimeout(send->timeoutSeconds * 1000);
+    if (send->request.timeoutSeconds > 0)
+        request.setTransferTimeout(send->request.timeoutSeconds * 1000);
     QNetworkReply* reply = m_network.post(request, bytes);
     m_replies.insert(reply, send);
     watch(reply, send);
@@ -440,7 +432,7 @@ void Channel::replyFinished(QNetworkReply* reply)
             fail(send, fault);
             return;
         }
-        if (const auto state = m_endpoints.value(send->endpoint)) {
+        if (const auto state = m_endpoints.value(send->request.endpoint)) {
             const QString clientId = amf::field(message.data(), QStringLiteral("clientId")).toString();
             if (!clientId.isEmpty())
                 state->clientId = clientId;
@@ -458,18 +450,12 @@ void Channel::replyFinished(QNetworkReply* reply)
 
 void Channel::complete(const SendPtr& send, const QVariant& result)
 {
-    if (send->hasContext && !send->context)
-        return;
-    if (send->onResult)
-        send->onResult(result);
+    send->onResult(result);
 }
 
 void Channel::fail(const SendPtr& send, const Fault& fault)
 {
-    if (send->hasContext && !send->context)
-        return;
-    if (send->onFault)
-        send->onFault(fault);
+    send->onFault(fault);
 }
 
 void Channel::failLater(const SendPtr& send, const Fault& fault)

@@ -18,6 +18,7 @@
 //   channel.setStallTimeout(200);    // no byte up or down for this long aborts the send: Fault::Kind::Timeout
 // A failed ping fails the calls that wait for it. A value of 0 or less turns a guard off.
 
+#include "runtime/core/GuardedCallback.h"
 #include "runtime/remoting/Fault.h"
 
 #include <QHash>
@@ -36,7 +37,11 @@ namespace runtime::remoting {
 
 using ResultCallback = std::function<void(const QVariant& result)>;
 using FaultCallback = std::function<void(const Fault& fault)>;
+// The callbacks a send keeps for its answer, each bound to its own context.
+using GuardedResult = core::GuardedCallback<const QVariant& /*result*/>;
+using GuardedFault = core::GuardedCallback<const Fault& /*fault*/>;
 
+// One remoting call, as it travels whole from the caller to the wire (and again, unchanged, for a retry).
 struct CallRequest {
     QString endpoint;
     QString destination;
@@ -56,7 +61,9 @@ public:
     QNetworkAccessManager* network() { return &m_network; }
 
     // A remoting call: the result (the acknowledgement's body) or a fault.
-    void call(const CallRequest& request, QObject* context, ResultCallback onResult, FaultCallback onFault);
+    void call(CallRequest request, GuardedResult onResult, GuardedFault onFault);
+    // The same, with both callbacks bound to one context (null: bound to nothing).
+    void call(CallRequest request, QObject* context, ResultCallback onResult, FaultCallback onFault);
 
     // Logs in with user and password on the destination; the result is the server's answer to the login. Marks the
     // endpoint authenticated when the server acknowledges it.

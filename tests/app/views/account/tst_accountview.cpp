@@ -22,6 +22,7 @@
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
 
+#include <QAbstractAnimation>
 #include <QFile>
 #include <QQuickWindow>
 #include <QTest>
@@ -97,6 +98,8 @@ private slots:
     void loginGate();
     void lateAnswerChangesNothing_data();
     void lateAnswerChangesNothing();
+    void answerWhileLeavingChangesNothing_data();
+    void answerWhileLeavingChangesNothing();
     void rememberMe_data();
     void rememberMe();
     void passwordReset_data();
@@ -363,6 +366,80 @@ void AccountViewTest::lateAnswerChangesNothing()
         QCOMPARE(m_server->callCount(loginKey()), 2);
         QCOMPARE(m_h->navigator()->stackNames(), QStringList{"FirstScreen"});
     }
+}
+
+// The answer comes while the screen slides out: it has left the navigator but is not deleted yet. Nothing of it
+// runs, as when the screen is gone.
+void AccountViewTest::answerWhileLeavingChangesNothing_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("delayed"); // the operation answered while the screen leaves, or empty
+    QTest::newRow("login answer") << "login" << loginKey();
+    QTest::newRow("customer answer") << "login"
+                                     << "getCustomerOnlineApp";
+    QTest::newRow("reset question closed") << "reset question" << QString();
+    QTest::newRow("reset answer") << "reset"
+                                  << "resetMobileAppPassword";
+    QTest::newRow("registration answer") << "register"
+                                         << "addCustomer";
+}
+
+void AccountViewTest::answerWhileLeavingChangesNothing()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, delayed);
+    GateListener listener;
+    auto& channel = ServicesModel::instance().channel();
+    auto popups = m_h->popups();
+    if (!delayed.isEmpty())
+        m_server->scriptDelay(delayed, 1000);
+    QVERIFY(openAccount(kGateEvent));
+    listener.listen(kGateEvent);
+    if (step == "login") {
+        QVERIFY(logIn(m_server->demoEmail(), m_server->demoPassword()));
+    } else if (step.startsWith("reset")) {
+        QVERIFY(type(QStringLiteral("email"), m_server->demoEmail()));
+        QVERIFY(tap(QStringLiteral("labelForgotPassword")));
+        QVERIFY(popups.waitForPopup());
+        if (step == "reset")
+            QVERIFY(popups.pressOk());
+    } else {
+        QVERIFY(tap(QStringLiteral("saveButton")));
+    }
+    if (!delayed.isEmpty()) {
+        QTRY_COMPARE(m_server->callCount(delayed), 1);
+        QVERIFY(channel.pendingReplies() > 0); // not answered yet
+    }
+
+    // The navigator pops the screen with its slide held half-way (a popup that is open stays open).
+    auto* navigator = m_h->navigator();
+    navigator->setAnimationsEnabled(true);
+    navigator->popView();
+    QVERIFY(navigator->isTransitioning());
+    for (auto* animation : navigator->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly)) {
+        if (animation->state() == QAbstractAnimation::Running)
+            animation->pause();
+    }
+    QVERIFY(m_account);
+    QVERIFY(m_account->isRemoved());
+
+    if (step == "reset question") {
+        QVERIFY(popups.pressOk());
+        QCOMPARE(channel.pendingReplies(), 0); // no reset was asked for
+    } else {
+        QTRY_COMPARE(channel.pendingReplies(), 0); // the answer has come
+        QCOMPARE(channel.pendingReplies(), 0);     // and asked for nothing more (the customer after a login)
+    }
+    QVERIFY(m_account); // still sliding out
+    QCOMPARE(popups.count(), 0);
+    QCOMPARE(listener.calls, 0);
+
+    navigator->finishTransition();
+    QTRY_VERIFY(m_account.isNull());
+    QCOMPARE(navigator->stackNames(), QStringList{"FirstScreen"});
+    QCOMPARE(popups.count(), 0);
+    QCOMPARE(listener.calls, 0);
+    QCOMPARE(m_server->callCount(QStringLiteral("resetMobileAppPassword")), step == "reset" ? 1 : 0);
 }
 
 void AccountViewTest::rememberMe_data()
