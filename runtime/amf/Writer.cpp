@@ -327,7 +327,7 @@ void Writer::writeList(const ListPtr& list)
     writeU8(marker::Object);
     if (!writeReference(list.data())) {
         m_held.append(wrap(list));
-        if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection})) {
+        if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection, {}, nullptr})) {
             writeU29(0x07);
             writeUtf8(alias::ArrayCollection);
         }
@@ -375,7 +375,7 @@ void Writer::writeObject(const ObjectPtr& object)
 
 void Writer::writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object)
 {
-    if (!writeTraitsReference({TraitsKey::External, alias})) {
+    if (!writeTraitsReference({TraitsKey::External, alias, {}, nullptr})) {
         writeU29(0x07);
         writeUtf8(alias);
     }
@@ -401,7 +401,7 @@ void Writer::writeRecord(const QString& alias, const QObject& object)
 void Writer::writeGeneric(const GenericObject& object)
 {
     if (object.alias().isEmpty()) {
-        if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
+        if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr})) {
             writeU29(0x0B);
             writeUtf8(QString());
         }
@@ -431,7 +431,7 @@ void Writer::writeMap(const QVariantMap& map)
 {
     writeU8(marker::Object);
     countObject();
-    if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
+    if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr})) {
         writeU29(0x0B);
         writeUtf8(QString());
     }

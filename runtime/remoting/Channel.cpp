@@ -110,7 +110,7 @@ Fault Fault::transport(Kind kind, int httpStatus)
 }
 
 struct Channel::Send {
-    enum Kind { Call, Ping, Login, Logout };
+    enum Kind { Call, Ping, SignIn, SignOut }; // not Login/Logout: those name the command operations
     Kind kind = Call;
     QString endpoint;
     QString destination;
@@ -181,7 +181,7 @@ void Channel::login(const QString& endpoint, const QString& destination, const Q
                     QObject* context, ResultCallback onResult, FaultCallback onFault)
 {
     auto send = std::make_shared<Send>();
-    send->kind = Send::Login;
+    send->kind = Send::SignIn;
     send->endpoint = endpoint;
     send->destination = destination;
     send->body = QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
@@ -206,7 +206,7 @@ void Channel::logout(const QString& endpoint, const QString& destination)
     if (state->dsId.isEmpty())
         return; // never reached the server: nothing to log out of
     auto send = std::make_shared<Send>();
-    send->kind = Send::Logout;
+    send->kind = Send::SignOut;
     send->endpoint = endpoint;
     send->destination = destination;
     post(endpoint, std::move(send));
@@ -245,8 +245,7 @@ void Channel::enqueue(const QString& endpoint, SendPtr send)
 
 void Channel::startPing(const QString& endpoint, int timeoutSeconds)
 {
-    const auto state = m_endpoints.value(endpoint);
-    state->pinging = true;
+    m_endpoints.value(endpoint)->pinging = true;
     auto ping = std::make_shared<Send>();
     ping->kind = Send::Ping;
     ping->endpoint = endpoint;
@@ -313,7 +312,7 @@ void Channel::post(const QString& endpoint, SendPtr send)
             command->setHeader(QString::fromLatin1(header::messagingVersion), 1);
             command->setBody(amf::wrap(amf::ObjectPtr(new amf::GenericObject)));
             break;
-        case Send::Login:
+        case Send::SignIn:
             command->setOperation(Login);
             command->setHeader(QString::fromLatin1(header::credentialsCharset), QStringLiteral("UTF-8"));
             command->setBody(send->body);

@@ -293,8 +293,8 @@ void ViewNavigator::show(View* outgoing, View* incoming, ViewTransition transiti
         group->addAnimation(animation(incoming, "opacity", 0.0, 1.0, transition.duration, group));
         group->addAnimation(animation(outgoing, "opacity", 1.0, 0.0, transition.duration, group));
     } else {
-        const QPointF d = directionVector(transition.direction);
-        const QPointF span(d.x() * size.width(), d.y() * size.height());
+        const QPointF unit = directionVector(transition.direction);
+        const QPointF span(unit.x() * size.width(), unit.y() * size.height());
         outgoing->setVisible(true);
         incoming->setZ(transition.mode == Mode::Uncover ? 0 : 1);
         outgoing->setZ(transition.mode == Mode::Uncover ? 1 : 0);

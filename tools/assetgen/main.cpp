@@ -534,7 +534,8 @@ void writeFramePicture(const QString& portrait, const QString& landscape, void (
 {
     for (const auto& [name, w, h] : {std::tuple{portrait, 640, 1136}, std::tuple{landscape, 1136, 640}})
         writePicture(
-            name, w, h, w, h, [&](QPainter& p) { draw(p, w, h); }, true);
+            name, w, h, w, h, [draw, width = qreal(w), height = qreal(h)](QPainter& p) { draw(p, width, height); },
+            true);
 }
 
 // ---- home module tiles (100 x 100), white glyph on a navy tile, or navy on white when pressed ----
