@@ -499,7 +499,6 @@ void DataModel::loadModelTypeDetail(double modelTypeId, double categoryId, const
     request->bound = context != nullptr;
     request->callback = std::move(callback);
     request->stored = readModelType(request->modelTypeId);
-    m_modelsCar = request->stored;
     if (request->stored) {
         getLatestVersion(request);
         request->deliver(request->stored);
@@ -565,7 +564,6 @@ void DataModel::getModelTypeDetailsResult(const ModelTypeRequestPtr& request, co
     deleteCache(ProductListFolder);
     // Stored under the id it was asked for, which is where the next opening looks.
     writeCache(ModelTypeFilePrefix + QString::number(request->modelTypeId), result);
-    m_modelsCar = details;
     if (request->categoryId == 2 || request->categoryId == 3) {
         callQorService(QStringLiteral("getAllProductOfASpecificCategory"), {},
                        ResultHandler(this, partial(&DataModel::resultProduct, this, request, details)),
