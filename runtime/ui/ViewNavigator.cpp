@@ -1,6 +1,7 @@
 #include "runtime/ui/ViewNavigator.h"
 
 #include "runtime/ui/ActionBar.h"
+#include "runtime/ui/LiveItems.h"
 #include "runtime/ui/View.h"
 
 #include <QParallelAnimationGroup>
@@ -44,16 +45,6 @@ void addSlide(QParallelAnimationGroup* group, QQuickItem* item, QPointF from, QP
     if (from.y() != to.y())
         group->addAnimation(animation(item, "y", from.y(), to.y(), duration, group));
     item->setPosition(from);
-}
-
-QList<QQuickItem*> live(const QList<QPointer<QQuickItem>>& items)
-{
-    QList<QQuickItem*> out;
-    for (const auto& item : items) {
-        if (item)
-            out.append(item);
-    }
-    return out;
 }
 
 } // namespace
