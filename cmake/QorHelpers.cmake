@@ -44,6 +44,13 @@ function(qor_add_qml_library name)
         RESOURCE_PREFIX /qt/qml
         DEPENDENCIES QtQuick ${ARG_DEPENDENCIES}
         QML_FILES ${ARG_QML_FILES})
+    # The C++ that qmlcachegen writes for the layouts is Qt's, not ours: it keeps the compiler's warnings out.
+    get_target_property(module_sources ${name} SOURCES)
+    foreach(source IN LISTS module_sources)
+        if(source MATCHES "/\\.rcc/qmlcache/")
+            set_source_files_properties("${source}" PROPERTIES COMPILE_OPTIONS "-w")
+        endif()
+    endforeach()
     # A static module's plugin registers its types; linking the library brings it (and its Q_IMPORT_PLUGIN object).
     # Libraries that link one another in a cycle leave that to a target above them (a plugin in the cycle would
     # make its code generation depend on itself).

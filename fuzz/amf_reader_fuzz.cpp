@@ -2,9 +2,10 @@
 // decodes is written again, and what the writer produced must decode without error. Nothing is tidied before the
 // values are dropped, so LeakSanitizer reports any graph the reader leaves alive.
 //
-//   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-//       -DQOR_BUILD_FUZZ=ON -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF \
+//   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//       -DQOR_BUILD_FUZZ=ON -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF
 //       "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+//   (one command line, as scripts/fuzz-smoke runs it)
 //   ninja -C build-fuzz amf_reader_fuzz
 //   mkdir -p build-fuzz/corpus && cp fuzz/corpus/* build-fuzz/corpus/
 //   build-fuzz/fuzz/amf_reader_fuzz -max_total_time=60 build-fuzz/corpus

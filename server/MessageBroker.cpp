@@ -3,6 +3,7 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/amf/Value.h"
 #include "server/CompactMessages.h"
+#include "server/WireValues.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -47,15 +48,6 @@ QString text(const QObject* object, const char* name)
 QByteArray sessionCookie(const QString& id)
 {
     return QByteArray(kSessionCookie) + '=' + id.toLatin1() + "; Path=/QorServer; HttpOnly";
-}
-
-QVariant anonymous(std::initializer_list<QPair<QString, QVariant>> fields)
-{
-    amf::ObjectPtr object(new amf::GenericObject);
-    auto* generic = static_cast<amf::GenericObject*>(object.data());
-    for (const auto& f : fields)
-        generic->set(f.first, f.second);
-    return amf::wrap(object);
 }
 
 } // namespace
@@ -304,7 +296,7 @@ MessageBroker::Reply MessageBroker::handleCommand(const QObject* message, QStrin
         QString id = call.clientId;
         if (id.isEmpty() || id == QLatin1String("nil"))
             id = newId();
-        return {acknowledgement(message, amf::null(), anonymous({{kDsId, id}})), false};
+        return {acknowledgement(message, amf::null(), plain({{kDsId, id}})), false};
     }
     case LoginOperation: {
         bool accepted = false;
@@ -377,7 +369,7 @@ QVariant MessageBroker::acknowledgement(const QObject* request, const QVariant& 
         fields.clientId = id;
     fields.correlationId = text(request, "messageId");
     fields.destination = text(request, "destination");
-    fields.headers = headers.isValid() ? headers : anonymous({});
+    fields.headers = headers.isValid() ? headers : plain({});
     fields.messageId = newId();
     fields.timestamp = double(QDateTime::currentMSecsSinceEpoch());
     if (m_compact)
@@ -406,7 +398,7 @@ QVariant MessageBroker::errorMessage(const QObject* request, const QString& code
     error->set(QStringLiteral("clientId"), clientId.isEmpty() ? amf::null() : QVariant(clientId));
     error->set(QStringLiteral("correlationId"), text(request, "messageId"));
     error->set(QStringLiteral("destination"), text(request, "destination"));
-    error->set(QStringLiteral("headers"), anonymous({}));
+    error->set(QStringLiteral("headers"), plain({}));
     error->set(QStringLiteral("messageId"), newId());
     error->set(QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch()));
     error->set(QStringLiteral("timeToLive"), 0.0);

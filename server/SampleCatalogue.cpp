@@ -20,7 +20,8 @@ namespace qor::server {
 namespace amf = runtime::amf;
 using runtime::collections::ObservableList;
 
-namespace {
+// The seeds the build steps take (named in the header, so the steps can be members).
+namespace catalogue {
 
 struct BrandSeed {
     const char* name;
@@ -35,6 +36,24 @@ struct CategorySeed {
     int basePrice; // hundredths
     QList<BrandSeed> brands;
 };
+
+struct UsedSeed {
+    const char* kind;
+    const char* desc;
+    const char* year;
+    const char* colour;
+    const char* mileage;
+    const char* price;
+    SamplePictures::Shape shape;
+};
+
+} // namespace catalogue
+
+using catalogue::BrandSeed;
+using catalogue::CategorySeed;
+using catalogue::UsedSeed;
+
+namespace {
 
 const QList<CategorySeed>& categorySeeds()
 {
@@ -133,6 +152,102 @@ QString specValue(int categoryId, int spec, int variant)
     default:
         return QString::number(categoryId == 2 ? 2 : categoryId == 1 ? 5 : categoryId == 3 ? 3 : 48 + 6 * variant);
     }
+}
+
+amf::ObjectPtr specifications(int categoryId, int variant)
+{
+    amf::ObjectPtr specs(new amf::GenericObject);
+    auto* specMap = static_cast<amf::GenericObject*>(specs.data());
+    for (const GroupSeed& spec : kSpecsTypes)
+        specMap->set(QString::number(spec.id), specValue(categoryId, spec.id, variant));
+    return specs;
+}
+
+struct DealerSeed {
+    const char* name;
+    const char* city;
+    const char* address;
+    const char* brands;
+    const char* phone;
+};
+
+const DealerSeed kDealers[] = {
+    {"QOR Beirut Showroom", "Beirut", "Corniche El Nahr, Building 12", "Velar, Kestrel, Aurion", "+961 1 400100"},
+    {"QOR Jounieh", "Jounieh", "Main Highway, Exit 14", "Velar, Strada, Voltmoto", "+961 9 640200"},
+    {"QOR Tripoli", "Tripoli", "Mina Road 3", "Kestrel, Hauler, Titanworks", "+961 6 430300"},
+    {"QOR Saida Trucks & Buses", "Saida", "Eastern Boulevard 41", "Hauler, Titanworks, Metroline", "+961 7 720400"},
+};
+
+const char* const kOpeningDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+struct NewsSeed {
+    const char* title;
+    const char* text;
+    int brandId;
+    const char* brandName;
+    int daysAgo;
+};
+
+const NewsSeed kNews[] = {
+    {"The new Velar Sprint arrives", "The Velar Sprint is now in our showrooms, with a 2.0 Sport version.", 11, "Velar",
+     2},
+    {"Kestrel K5 wins family car award", "Readers voted the K5 the family car of the year.", 12, "Kestrel", 9},
+    {"Strada Adventure 800 test days", "Ride the Adventure 800 at our Jounieh showroom every Saturday.", 21, "Strada",
+     16},
+    {"Hauler H26 fleet offer", "Special fleet conditions on the H26 for orders of five trucks or more.", 31, "Hauler",
+     25},
+    {"Summer maintenance check", "A free 30-point check for every vehicle booked through the app this month.", 11,
+     "Velar", 40},
+};
+
+struct QuestionSeed {
+    const char* text;
+    int type;
+};
+
+const QuestionSeed kQuestions[] = {
+    {"How do you rate the welcome at our showroom?", 1},
+    {"How do you rate the explanations of our sales team?", 1},
+    {"How do you rate the delivery of your vehicle?", 1},
+    {"How do you rate the quality of the maintenance work?", 2},
+    {"How do you rate the waiting time at the service centre?", 2},
+    {"How do you rate the cleanliness of your vehicle after service?", 2},
+};
+
+const UsedSeed kUsedVehicles[] = {
+    {"CARS", "Kestrel K3", "2019", "Silver", "45,000", "12,500", SamplePictures::Car},
+    {"CARS", "Velar Tourer", "2018", "Ocean Blue", "78,200", "14,900", SamplePictures::Car},
+    {"CARS", "Aurion Grand", "2020", "Midnight Black", "31,000", "21,300", SamplePictures::Car},
+    {"CARS", "Velar Sprint", "2021", nullptr, nullptr, nullptr, SamplePictures::Car},
+    {"BIKES", "Strada Street 250", "2020", "Ruby Red", "9,800", "3,200", SamplePictures::Bike},
+    {"BIKES", "Voltmoto E-One", "2022", "Pearl White", "4,100", "4,750", SamplePictures::Bike},
+    {"BIKES", "Strada Adventure 800", "2017", "Forest Green", "38,500", "6,900", SamplePictures::Bike},
+};
+
+struct ChargeSeed {
+    int type;
+    const char* name;
+    int price;
+};
+
+const ChargeSeed kCharges[] = {
+    {1, "Registration", 45000}, {2, "Extended warranty", 60000}, {2, "Insurance, one year", 85000}};
+
+const char* const kVehicleBrands[] = {"Velar",  "Kestrel",    "Aurion",    "Strada", "Voltmoto",
+                                      "Hauler", "Titanworks", "Metroline", "Other"};
+const char* const kVehicleTypeNames[] = {"Private car", "Motorcycle", "Truck", "Bus"};
+const char* const kEnginePowerNames[] = {"Up to 10 HP", "11 to 20 HP", "21 to 30 HP", "Above 30 HP"};
+const char* const kMechaniqueCodes[] = {"B", "G", "M", "N", "O", "T"};
+const char* const kRentalCars[] = {"Velar Sprint 1.6 Comfort", "Kestrel K3 1.6 Comfort", "Aurion City 1.6 Comfort",
+                                   "Kestrel K5 2.0 Sport"};
+
+// One anonymous object per name: {"name": name}.
+template <int N> QVariantList named(const char* const (&names)[N])
+{
+    QVariantList items;
+    for (const char* name : names)
+        items.append(plain({{QStringLiteral("name"), QString::fromLatin1(name)}}));
+    return items;
 }
 
 } // namespace
@@ -246,6 +361,21 @@ void SampleCatalogue::build()
     m_allData->setAccessoryGroups(list(groups(kAccessoryGroups, int(std::size(kAccessoryGroups)))));
     m_allData->setGalleryGroups(list(groups(kGalleryGroups, int(std::size(kGalleryGroups)))));
     m_allData->setAllSpecsType(list(groups(kSpecsTypes, int(std::size(kSpecsTypes)))));
+    buildInsurances();
+    m_allData->setShowroomsBean(list(buildDealers()));
+    m_allData->setSocialMediaBrandBean(list(buildSocialLinks()));
+    m_allData->setAppStoreInfo(list(buildAppStoreInfo()));
+    m_allData->setMechaniqueDropDownBean(buildMechanique());
+    m_allData->setAllMaintenanceBean(amf::ObjectPtr(new beans::AllMaintenanceBean));
+    m_allData->setAllNews(list(buildNews()));
+    m_allData->setRentalCars(list(named(kRentalCars)));
+    m_allData->setQuestion(list(buildQuestions()));
+    buildUsedVehicles();
+}
+
+// Insurers, regions, and the assistance number of every insurer in every region.
+void SampleCatalogue::buildInsurances()
+{
     const QVariantList insurers = groups(kInsurers, int(std::size(kInsurers)));
     const QVariantList regions = groups(kRegions, int(std::size(kRegions)));
     m_allData->setInsurances(list(insurers));
@@ -262,30 +392,18 @@ void SampleCatalogue::build()
         }
     }
     m_allData->setInsurancesNumbers(list(numbers));
+}
 
-    // Dealers.
-    struct DealerSeed {
-        const char* name;
-        const char* city;
-        const char* address;
-        const char* brands;
-        const char* phone;
-    };
-    const DealerSeed dealers[] = {
-        {"QOR Beirut Showroom", "Beirut", "Corniche El Nahr, Building 12", "Velar, Kestrel, Aurion", "+961 1 400100"},
-        {"QOR Jounieh", "Jounieh", "Main Highway, Exit 14", "Velar, Strada, Voltmoto", "+961 9 640200"},
-        {"QOR Tripoli", "Tripoli", "Mina Road 3", "Kestrel, Hauler, Titanworks", "+961 6 430300"},
-        {"QOR Saida Trucks & Buses", "Saida", "Eastern Boulevard 41", "Hauler, Titanworks, Metroline", "+961 7 720400"},
-    };
+QVariantList SampleCatalogue::buildDealers()
+{
     QVariantList showrooms;
     int dealerIndex = 0;
-    for (const DealerSeed& dealer : dealers) {
+    for (const DealerSeed& dealer : kDealers) {
         const QString name = QString::fromUtf8(dealer.name);
         QVariantList hours;
-        const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
         for (int d = 0; d < 6; ++d) {
             hours.append(
-                plain({{QStringLiteral("day"), QString::fromLatin1(days[d])},
+                plain({{QStringLiteral("day"), QString::fromLatin1(kOpeningDays[d])},
                        {QStringLiteral("openingHours"), QStringLiteral("08:30")},
                        {QStringLiteral("closingHours"), d == 5 ? QStringLiteral("13:00") : QStringLiteral("18:00")}}));
         }
@@ -309,9 +427,12 @@ void SampleCatalogue::build()
         }));
         ++dealerIndex;
     }
-    m_allData->setShowroomsBean(list(showrooms));
+    return showrooms;
+}
 
-    // Social links, one per brand (the bus brand has none).
+// Social links, one per brand (the bus brand has none).
+QVariantList SampleCatalogue::buildSocialLinks()
+{
     QVariantList social;
     for (const CategorySeed& category : categorySeeds()) {
         for (const BrandSeed& brand : category.brands) {
@@ -325,8 +446,11 @@ void SampleCatalogue::build()
                         hasLinks ? QStringLiteral("https://twitter.com/%1").arg(name) : QString()}}));
         }
     }
-    m_allData->setSocialMediaBrandBean(list(social));
+    return social;
+}
 
+QVariantList SampleCatalogue::buildAppStoreInfo()
+{
     const auto store = [](const QString& link, const QString& from) {
         return plain({{QStringLiteral("linkStore"), link},
                       {QStringLiteral("fromnName"), from},
@@ -335,58 +459,35 @@ void SampleCatalogue::build()
                       {QStringLiteral("description"),
                        QStringLiteral("Browse the showroom, configure your vehicle and book your maintenance.")}});
     };
-    m_allData->setAppStoreInfo(
-        list({store(QStringLiteral("https://play.example.com/store/apps/details?id=com.qor.app"),
-                    QStringLiteral("QOR for Android")),
-              store(QStringLiteral("https://apps.example.com/app/qor/id000000001"), QStringLiteral("QOR for iOS"))}));
+    return {store(QStringLiteral("https://play.example.com/store/apps/details?id=com.qor.app"),
+                  QStringLiteral("QOR for Android")),
+            store(QStringLiteral("https://apps.example.com/app/qor/id000000001"), QStringLiteral("QOR for iOS"))};
+}
 
+// The drop-downs of the technical-inspection screen.
+amf::ObjectPtr SampleCatalogue::buildMechanique() const
+{
     QSharedPointer<beans::MechaniqueDropDownBean> mechanique(new beans::MechaniqueDropDownBean);
-    QVariantList vehicleBrands;
-    for (const char* brand :
-         {"Velar", "Kestrel", "Aurion", "Strada", "Voltmoto", "Hauler", "Titanworks", "Metroline", "Other"})
-        vehicleBrands.append(plain({{QStringLiteral("name"), QString::fromLatin1(brand)}}));
-    mechanique->setVehicleBrands(list(vehicleBrands));
-    const char* typeNames[] = {"Private car", "Motorcycle", "Truck", "Bus"};
-    const char* powerNames[] = {"Up to 10 HP", "11 to 20 HP", "21 to 30 HP", "Above 30 HP"};
+    mechanique->setVehicleBrands(list(named(kVehicleBrands)));
     QVariantList types;
     QVariantList powers;
     for (int i = 0; i < 4; ++i) {
-        types.append(plain({{QStringLiteral("name"), QString::fromLatin1(typeNames[i])},
+        types.append(plain({{QStringLiteral("name"), QString::fromLatin1(kVehicleTypeNames[i])},
                             {QStringLiteral("urlCode"), m_vehicleTypes[i]}}));
-        powers.append(plain({{QStringLiteral("name"), QString::fromLatin1(powerNames[i])},
+        powers.append(plain({{QStringLiteral("name"), QString::fromLatin1(kEnginePowerNames[i])},
                              {QStringLiteral("urlCode"), m_enginePowers[i]}}));
     }
     mechanique->setVehicleTypes(list(types));
     mechanique->setEnginePowers(list(powers));
-    QVariantList codes;
-    for (const char* code : {"B", "G", "M", "N", "O", "T"})
-        codes.append(plain({{QStringLiteral("name"), QString::fromLatin1(code)}}));
-    mechanique->setCodes(list(codes));
-    m_allData->setMechaniqueDropDownBean(qSharedPointerCast<QObject>(mechanique));
-    m_allData->setAllMaintenanceBean(amf::ObjectPtr(new beans::AllMaintenanceBean));
+    mechanique->setCodes(list(named(kMechaniqueCodes)));
+    return qSharedPointerCast<QObject>(mechanique);
+}
 
-    // News.
-    struct NewsSeed {
-        const char* title;
-        const char* text;
-        int brandId;
-        const char* brandName;
-        int daysAgo;
-    };
-    const NewsSeed newsSeeds[] = {
-        {"The new Velar Sprint arrives", "The Velar Sprint is now in our showrooms, with a 2.0 Sport version.", 11,
-         "Velar", 2},
-        {"Kestrel K5 wins family car award", "Readers voted the K5 the family car of the year.", 12, "Kestrel", 9},
-        {"Strada Adventure 800 test days", "Ride the Adventure 800 at our Jounieh showroom every Saturday.", 21,
-         "Strada", 16},
-        {"Hauler H26 fleet offer", "Special fleet conditions on the H26 for orders of five trucks or more.", 31,
-         "Hauler", 25},
-        {"Summer maintenance check", "A free 30-point check for every vehicle booked through the app this month.", 11,
-         "Velar", 40},
-    };
+QVariantList SampleCatalogue::buildNews()
+{
     QVariantList news;
     int newsId = 1;
-    for (const NewsSeed& item : newsSeeds) {
+    for (const NewsSeed& item : kNews) {
         const QString title = QString::fromUtf8(item.title);
         const QColor colour = SamplePictures::colourFor(newsId + 1);
         const QString picture = addPicture(QStringLiteral("news-%1.png").arg(newsId), [title, colour] {
@@ -407,192 +508,183 @@ void SampleCatalogue::build()
         }));
         ++newsId;
     }
-    m_allData->setAllNews(list(news));
+    return news;
+}
 
-    QVariantList rental;
-    for (const char* car :
-         {"Velar Sprint 1.6 Comfort", "Kestrel K3 1.6 Comfort", "Aurion City 1.6 Comfort", "Kestrel K5 2.0 Sport"})
-        rental.append(plain({{QStringLiteral("name"), QString::fromLatin1(car)}}));
-    m_allData->setRentalCars(list(rental));
-
-    struct QuestionSeed {
-        const char* text;
-        int type;
-    };
-    const QuestionSeed questions[] = {
-        {"How do you rate the welcome at our showroom?", 1},
-        {"How do you rate the explanations of our sales team?", 1},
-        {"How do you rate the delivery of your vehicle?", 1},
-        {"How do you rate the quality of the maintenance work?", 2},
-        {"How do you rate the waiting time at the service centre?", 2},
-        {"How do you rate the cleanliness of your vehicle after service?", 2},
-    };
-    QVariantList questionList;
+QVariantList SampleCatalogue::buildQuestions()
+{
+    QVariantList questions;
     int questionId = 1;
-    for (const QuestionSeed& q : questions) {
-        questionList.append(plain({{QStringLiteral("id"), questionId},
-                                   {QStringLiteral("question"), QString::fromUtf8(q.text)},
-                                   {QStringLiteral("questionType"), q.type},
-                                   {QStringLiteral("priority"), questionId},
-                                   {QStringLiteral("name"), QStringLiteral("Q%1").arg(questionId)},
-                                   {QStringLiteral("answer"), amf::null()}}));
+    for (const QuestionSeed& q : kQuestions) {
+        questions.append(plain({{QStringLiteral("id"), questionId},
+                                {QStringLiteral("question"), QString::fromUtf8(q.text)},
+                                {QStringLiteral("questionType"), q.type},
+                                {QStringLiteral("priority"), questionId},
+                                {QStringLiteral("name"), QStringLiteral("Q%1").arg(questionId)},
+                                {QStringLiteral("answer"), amf::null()}}));
         ++questionId;
     }
-    m_allData->setQuestion(list(questionList));
+    return questions;
+}
 
-    // Used vehicles.
-    struct UsedSeed {
-        const char* kind;
-        const char* desc;
-        const char* year;
-        const char* colour;
-        const char* mileage;
-        const char* price;
-        SamplePictures::Shape shape;
-    };
-    const UsedSeed used[] = {
-        {"CARS", "Kestrel K3", "2019", "Silver", "45,000", "12,500", SamplePictures::Car},
-        {"CARS", "Velar Tourer", "2018", "Ocean Blue", "78,200", "14,900", SamplePictures::Car},
-        {"CARS", "Aurion Grand", "2020", "Midnight Black", "31,000", "21,300", SamplePictures::Car},
-        {"CARS", "Velar Sprint", "2021", nullptr, nullptr, nullptr, SamplePictures::Car},
-        {"BIKES", "Strada Street 250", "2020", "Ruby Red", "9,800", "3,200", SamplePictures::Bike},
-        {"BIKES", "Voltmoto E-One", "2022", "Pearl White", "4,100", "4,750", SamplePictures::Bike},
-        {"BIKES", "Strada Adventure 800", "2017", "Forest Green", "38,500", "6,900", SamplePictures::Bike},
-    };
+void SampleCatalogue::buildUsedVehicles()
+{
     int usedId = 1;
-    for (const UsedSeed& seed : used) {
-        QSharedPointer<beans::UsedVehicleBean> vehicle(new beans::UsedVehicleBean);
-        vehicle->setId(usedId);
-        vehicle->setCarDesc(QString::fromUtf8(seed.desc));
-        vehicle->setYear(QString::fromLatin1(seed.year));
-        if (seed.colour)
-            vehicle->setColor(QString::fromUtf8(seed.colour));
-        vehicle->setCarOwner(QStringLiteral("QOR Certified"));
-        vehicle->setPlateNo(QStringLiteral("B %1").arg(200000 + usedId * 7331));
-        if (seed.mileage)
-            vehicle->setMileage(QString::fromLatin1(seed.mileage));
-        vehicle->setUnit(QStringLiteral("km"));
-        if (seed.price)
-            vehicle->setPrice(QString::fromLatin1(seed.price));
-        vehicle->setRegWMortage(QStringLiteral("No"));
-        vehicle->setCarLocation(QStringLiteral("QOR Beirut Showroom"));
-        vehicle->setNotes(QStringLiteral("Full service history."));
-        vehicle->setReservation(QStringLiteral("Available"));
-        vehicle->setOffrNumber(9000 + usedId);
-        vehicle->setRectColor(QStringLiteral("#2980b9"));
-        QVariantList photos;
-        for (int p = 0; p < 3; ++p) {
-            QSharedPointer<beans::PhotoBean> photo(new beans::PhotoBean);
-            const QString caption = QStringLiteral("%1 %2").arg(vehicle->carDesc(), vehicle->year());
-            const QColor colour = SamplePictures::colourFor(usedId + p);
-            const auto shape = seed.shape;
-            photo->setIconUrl(
-                addPicture(QStringLiteral("used-%1-%2.png").arg(usedId).arg(p + 1), [shape, colour, caption, p] {
-                    return SamplePictures::vehicle(shape, colour, {480, 300}, caption, p * 45);
-                }));
-            photo->setExtension(QStringLiteral("png"));
-            photos.append(wrapRecord(photo));
-        }
-        vehicle->setPhotos(list(photos));
+    for (const UsedSeed& seed : kUsedVehicles) {
         const QString kind = QString::fromLatin1(seed.kind);
         if (!m_usedVehicles.contains(kind))
             m_usedVehicles.insert(kind, list());
-        m_usedVehicles[kind]->append(wrapRecord(vehicle));
+        m_usedVehicles[kind]->append(wrapRecord(buildUsedVehicle(seed, usedId)));
         ++usedId;
     }
+}
+
+QSharedPointer<beans::UsedVehicleBean> SampleCatalogue::buildUsedVehicle(const UsedSeed& seed, int usedId)
+{
+    QSharedPointer<beans::UsedVehicleBean> vehicle(new beans::UsedVehicleBean);
+    vehicle->setId(usedId);
+    vehicle->setCarDesc(QString::fromUtf8(seed.desc));
+    vehicle->setYear(QString::fromLatin1(seed.year));
+    if (seed.colour)
+        vehicle->setColor(QString::fromUtf8(seed.colour));
+    vehicle->setCarOwner(QStringLiteral("QOR Certified"));
+    vehicle->setPlateNo(QStringLiteral("B %1").arg(200000 + usedId * 7331));
+    if (seed.mileage)
+        vehicle->setMileage(QString::fromLatin1(seed.mileage));
+    vehicle->setUnit(QStringLiteral("km"));
+    if (seed.price)
+        vehicle->setPrice(QString::fromLatin1(seed.price));
+    vehicle->setRegWMortage(QStringLiteral("No"));
+    vehicle->setCarLocation(QStringLiteral("QOR Beirut Showroom"));
+    vehicle->setNotes(QStringLiteral("Full service history."));
+    vehicle->setReservation(QStringLiteral("Available"));
+    vehicle->setOffrNumber(9000 + usedId);
+    vehicle->setRectColor(QStringLiteral("#2980b9"));
+    QVariantList photos;
+    for (int p = 0; p < 3; ++p) {
+        QSharedPointer<beans::PhotoBean> photo(new beans::PhotoBean);
+        const QString caption = QStringLiteral("%1 %2").arg(vehicle->carDesc(), vehicle->year());
+        const QColor colour = SamplePictures::colourFor(usedId + p);
+        const auto shape = seed.shape;
+        photo->setIconUrl(
+            addPicture(QStringLiteral("used-%1-%2.png").arg(usedId).arg(p + 1), [shape, colour, caption, p] {
+                return SamplePictures::vehicle(shape, colour, {480, 300}, caption, p * 45);
+            }));
+        photo->setExtension(QStringLiteral("png"));
+        photos.append(wrapRecord(photo));
+    }
+    vehicle->setPhotos(list(photos));
+    return vehicle;
 }
 
 runtime::amf::ListPtr SampleCatalogue::buildCategories()
 {
     QVariantList categories;
-    int brandId = 10;
-    int modelId = 100;
-    int modelTypeId = 1000;
-    for (const CategorySeed& category : categorySeeds()) {
-        const QString categoryName = QString::fromLatin1(category.name);
-        QSharedPointer<beans::CategoryBean> node(new beans::CategoryBean);
-        node->setId(category.id);
-        node->setName(categoryName);
-        node->setCategoryId(category.id);
-        node->setCategoryName(categoryName);
-        node->setDescription(QStringLiteral("QOR %1").arg(categoryName.toLower()));
-        const QColor colour = SamplePictures::colourFor(category.id);
-        node->setIcon(bytes(SamplePictures::vehicle(category.shape, colour, {240, 160}, categoryName)));
-        node->setSelectedIcon(
-            bytes(SamplePictures::vehicle(category.shape, colour.darker(140), {240, 160}, categoryName)));
-
-        QVariantList brands;
-        int brandIndex = 0;
-        for (const BrandSeed& brandSeed : category.brands) {
-            brandId = category.id * 10 + ++brandIndex;
-            const QString brandName = QString::fromUtf8(brandSeed.name);
-            QSharedPointer<beans::ItemBean> brand(new beans::ItemBean);
-            brand->setId(brandId);
-            brand->setName(brandName);
-            brand->setParentName(categoryName);
-            brand->setCategoryId(category.id);
-            brand->setCategoryName(categoryName);
-            brand->setDescription(QStringLiteral("%1 %2").arg(brandName, categoryName.toLower()));
-            brand->setIcon(bytes(SamplePictures::tile(SamplePictures::colourFor(brandId), brandName, {200, 100})));
-
-            QVariantList models;
-            for (const char* modelSeed : brandSeed.models) {
-                const QString modelName = QString::fromUtf8(modelSeed);
-                QSharedPointer<beans::ItemBean> model(new beans::ItemBean);
-                model->setId(++modelId);
-                model->setName(modelName);
-                model->setParentName(brandName);
-                model->setCategoryId(category.id);
-                model->setCategoryName(categoryName);
-                model->setDescription(QStringLiteral("The %1 %2").arg(brandName, modelName));
-                const auto shape = category.shape;
-                const QColor modelColour = SamplePictures::colourFor(modelId);
-                const QString caption = brandName + QLatin1Char(' ') + modelName;
-                model->setIconUrl(addPicture(QStringLiteral("model-%1.png").arg(modelId), [=] {
-                    return SamplePictures::vehicle(shape, modelColour, {320, 200}, caption);
-                }));
-
-                QVariantList modelTypes;
-                for (int variant = 0; variant < 2; ++variant) {
-                    ModelTypeSeed seed;
-                    seed.id = ++modelTypeId;
-                    seed.name = modelName + QLatin1Char(' ') + QString::fromUtf8(category.variants[variant]);
-                    seed.modelName = modelName;
-                    seed.brandName = brandName;
-                    seed.categoryId = category.id;
-                    seed.categoryName = categoryName;
-                    seed.shape = category.shape;
-                    seed.colourIndex = modelTypeId;
-                    buildProducts(seed, variant);
-                    m_modelTypes.insert(seed.id, seed);
-                    m_modelTypeOrder.append(seed.id);
-
-                    QSharedPointer<beans::ModelTypeBean> modelType(new beans::ModelTypeBean);
-                    modelType->setId(seed.id);
-                    modelType->setName(seed.name);
-                    modelType->setParentName(modelName);
-                    modelType->setCategoryId(category.id);
-                    modelType->setCategoryName(categoryName);
-                    modelType->setDescription(
-                        QStringLiteral("%1 %2: %3")
-                            .arg(brandName, seed.name, QStringLiteral("comfort, safety and style.")));
-                    const QColor typeColour = SamplePictures::colourFor(seed.id);
-                    const QString typeCaption = brandName + QLatin1Char(' ') + seed.name;
-                    modelType->setIconUrl(addPicture(QStringLiteral("modeltype-%1.png").arg(seed.id), [=] {
-                        return SamplePictures::vehicle(shape, typeColour, {320, 200}, typeCaption);
-                    }));
-                    modelTypes.append(wrapRecord(modelType));
-                }
-                model->setChildren(list(modelTypes));
-                models.append(wrapRecord(model));
-            }
-            brand->setChildren(list(models));
-            brands.append(wrapRecord(brand));
-        }
-        node->setChildren(list(brands));
-        categories.append(wrapRecord(node));
-    }
+    for (const CategorySeed& category : categorySeeds())
+        categories.append(wrapRecord(buildCategory(category)));
     return list(categories);
+}
+
+QSharedPointer<beans::CategoryBean> SampleCatalogue::buildCategory(const CategorySeed& category)
+{
+    const QString categoryName = QString::fromLatin1(category.name);
+    QSharedPointer<beans::CategoryBean> node(new beans::CategoryBean);
+    node->setId(category.id);
+    node->setName(categoryName);
+    node->setCategoryId(category.id);
+    node->setCategoryName(categoryName);
+    node->setDescription(QStringLiteral("QOR %1").arg(categoryName.toLower()));
+    const QColor colour = SamplePictures::colourFor(category.id);
+    node->setIcon(bytes(SamplePictures::vehicle(category.shape, colour, {240, 160}, categoryName)));
+    node->setSelectedIcon(bytes(SamplePictures::vehicle(category.shape, colour.darker(140), {240, 160}, categoryName)));
+
+    QVariantList brands;
+    int brandIndex = 0;
+    for (const BrandSeed& brandSeed : category.brands)
+        brands.append(wrapRecord(buildBrand(category, brandSeed, category.id * 10 + ++brandIndex)));
+    node->setChildren(list(brands));
+    return node;
+}
+
+QSharedPointer<beans::ItemBean> SampleCatalogue::buildBrand(const CategorySeed& category, const BrandSeed& brandSeed,
+                                                            int brandId)
+{
+    const QString categoryName = QString::fromLatin1(category.name);
+    const QString brandName = QString::fromUtf8(brandSeed.name);
+    QSharedPointer<beans::ItemBean> brand(new beans::ItemBean);
+    brand->setId(brandId);
+    brand->setName(brandName);
+    brand->setParentName(categoryName);
+    brand->setCategoryId(category.id);
+    brand->setCategoryName(categoryName);
+    brand->setDescription(QStringLiteral("%1 %2").arg(brandName, categoryName.toLower()));
+    brand->setIcon(bytes(SamplePictures::tile(SamplePictures::colourFor(brandId), brandName, {200, 100})));
+
+    QVariantList models;
+    for (const char* modelSeed : brandSeed.models)
+        models.append(wrapRecord(buildModel(category, brandName, QString::fromUtf8(modelSeed))));
+    brand->setChildren(list(models));
+    return brand;
+}
+
+QSharedPointer<beans::ItemBean> SampleCatalogue::buildModel(const CategorySeed& category, const QString& brandName,
+                                                            const QString& modelName)
+{
+    const QString categoryName = QString::fromLatin1(category.name);
+    const int modelId = ++m_lastModelId;
+    QSharedPointer<beans::ItemBean> model(new beans::ItemBean);
+    model->setId(modelId);
+    model->setName(modelName);
+    model->setParentName(brandName);
+    model->setCategoryId(category.id);
+    model->setCategoryName(categoryName);
+    model->setDescription(QStringLiteral("The %1 %2").arg(brandName, modelName));
+    const auto shape = category.shape;
+    const QColor modelColour = SamplePictures::colourFor(modelId);
+    const QString caption = brandName + QLatin1Char(' ') + modelName;
+    model->setIconUrl(addPicture(QStringLiteral("model-%1.png").arg(modelId), [=] {
+        return SamplePictures::vehicle(shape, modelColour, {320, 200}, caption);
+    }));
+
+    QVariantList modelTypes;
+    for (int variant = 0; variant < 2; ++variant)
+        modelTypes.append(wrapRecord(buildModelType(category, brandName, modelName, variant)));
+    model->setChildren(list(modelTypes));
+    return model;
+}
+
+QSharedPointer<beans::ModelTypeBean> SampleCatalogue::buildModelType(const CategorySeed& category,
+                                                                     const QString& brandName, const QString& modelName,
+                                                                     int variant)
+{
+    ModelTypeSeed seed;
+    seed.id = ++m_lastModelTypeId;
+    seed.name = modelName + QLatin1Char(' ') + QString::fromUtf8(category.variants[variant]);
+    seed.modelName = modelName;
+    seed.brandName = brandName;
+    seed.categoryId = category.id;
+    seed.categoryName = QString::fromLatin1(category.name);
+    seed.shape = category.shape;
+    seed.colourIndex = seed.id;
+    buildProducts(seed, variant);
+    m_modelTypes.insert(seed.id, seed);
+    m_modelTypeOrder.append(seed.id);
+
+    QSharedPointer<beans::ModelTypeBean> modelType(new beans::ModelTypeBean);
+    modelType->setId(seed.id);
+    modelType->setName(seed.name);
+    modelType->setParentName(modelName);
+    modelType->setCategoryId(category.id);
+    modelType->setCategoryName(seed.categoryName);
+    modelType->setDescription(
+        QStringLiteral("%1 %2: %3").arg(brandName, seed.name, QStringLiteral("comfort, safety and style.")));
+    const auto shape = seed.shape;
+    const QColor typeColour = SamplePictures::colourFor(seed.id);
+    const QString typeCaption = brandName + QLatin1Char(' ') + seed.name;
+    modelType->setIconUrl(addPicture(QStringLiteral("modeltype-%1.png").arg(seed.id), [=] {
+        return SamplePictures::vehicle(shape, typeColour, {320, 200}, typeCaption);
+    }));
+    return modelType;
 }
 
 void SampleCatalogue::buildProducts(ModelTypeSeed& seed, int variant)
@@ -619,12 +711,7 @@ void SampleCatalogue::buildProducts(ModelTypeSeed& seed, int variant)
         product->setNote(QStringLiteral("Prices include VAT."));
         product->setProductItems(list());
         product->setModelTypeHasColors(list());
-
-        amf::ObjectPtr specs(new amf::GenericObject);
-        auto* specMap = static_cast<amf::GenericObject*>(specs.data());
-        for (const GroupSeed& spec : kSpecsTypes)
-            specMap->set(QString::number(spec.id), specValue(seed.categoryId, spec.id, variant + trim));
-        product->setSpecificationMap(specs);
+        product->setSpecificationMap(specifications(seed.categoryId, variant + trim));
 
         const auto shape = seed.shape;
         const QColor colour = SamplePictures::colourFor(seed.colourIndex + trim);
@@ -632,49 +719,51 @@ void SampleCatalogue::buildProducts(ModelTypeSeed& seed, int variant)
         product->setIconUrl(addPicture(QStringLiteral("product-%1.png").arg(productId), [=] {
             return SamplePictures::vehicle(shape, colour, {320, 200}, caption);
         }));
-
-        QVariantList accessories;
-        for (const AccessorySeed& a : kAccessories) {
-            QSharedPointer<beans::AccessoryBean> accessory(new beans::AccessoryBean);
-            const int id = m_nextAccessoryId++;
-            accessory->setId(id);
-            accessory->setGroupId(a.groupId);
-            accessory->setTypeId(a.groupId);
-            accessory->setTypeName(QString::fromLatin1(kAccessoryGroups[a.groupId].name));
-            accessory->setItemName(QString::fromLatin1(a.itemName));
-            accessory->setPrice(a.price);
-            accessory->setPriority(a.groupId);
-            const QString itemName = QString::fromLatin1(a.itemName);
-            const QColor tileColour = SamplePictures::colourFor(a.groupId + 4);
-            accessory->setIcon(addPicture(QStringLiteral("accessory-%1.png").arg(id), [=] {
-                return SamplePictures::tile(tileColour, itemName, {240, 160});
-            }));
-            accessories.append(wrapRecord(accessory));
-        }
-        product->setAccessories(list(accessories));
-
-        QVariantList charges;
-        const struct {
-            int type;
-            const char* name;
-            int price;
-        } chargeSeeds[] = {
-            {1, "Registration", 45000}, {2, "Extended warranty", 60000}, {2, "Insurance, one year", 85000}};
-        int priority = 0;
-        for (const auto& c : chargeSeeds) {
-            QSharedPointer<beans::ChargeBean> charge(new beans::ChargeBean);
-            charge->setId(m_nextChargeId++);
-            charge->setChargeTypeId(c.type);
-            charge->setChargeName(QString::fromLatin1(c.name));
-            charge->setPrice(c.price);
-            charge->setPriority(++priority);
-            charges.append(wrapRecord(charge));
-        }
-        product->setCharges(list(charges));
+        product->setAccessories(list(buildAccessories()));
+        product->setCharges(list(buildCharges()));
 
         m_products.insert(productId, product);
         seed.productIds.append(productId);
     }
+}
+
+QVariantList SampleCatalogue::buildAccessories()
+{
+    QVariantList accessories;
+    for (const AccessorySeed& a : kAccessories) {
+        QSharedPointer<beans::AccessoryBean> accessory(new beans::AccessoryBean);
+        const int id = m_nextAccessoryId++;
+        accessory->setId(id);
+        accessory->setGroupId(a.groupId);
+        accessory->setTypeId(a.groupId);
+        accessory->setTypeName(QString::fromLatin1(kAccessoryGroups[a.groupId].name));
+        accessory->setItemName(QString::fromLatin1(a.itemName));
+        accessory->setPrice(a.price);
+        accessory->setPriority(a.groupId);
+        const QString itemName = QString::fromLatin1(a.itemName);
+        const QColor tileColour = SamplePictures::colourFor(a.groupId + 4);
+        accessory->setIcon(addPicture(QStringLiteral("accessory-%1.png").arg(id), [=] {
+            return SamplePictures::tile(tileColour, itemName, {240, 160});
+        }));
+        accessories.append(wrapRecord(accessory));
+    }
+    return accessories;
+}
+
+QVariantList SampleCatalogue::buildCharges()
+{
+    QVariantList charges;
+    int priority = 0;
+    for (const ChargeSeed& c : kCharges) {
+        QSharedPointer<beans::ChargeBean> charge(new beans::ChargeBean);
+        charge->setId(m_nextChargeId++);
+        charge->setChargeTypeId(c.type);
+        charge->setChargeName(QString::fromLatin1(c.name));
+        charge->setPrice(c.price);
+        charge->setPriority(++priority);
+        charges.append(wrapRecord(charge));
+    }
+    return charges;
 }
 
 QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int modelTypeId)
@@ -701,7 +790,34 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
     details->setFbImageUrl(addPicture(QStringLiteral("modeltype-fb-%1.png").arg(seed.id), [=] {
         return SamplePictures::vehicle(shape, colour, {200, 200}, caption);
     }));
+    details->setModelHasColors(list(detailColours(seed, caption)));
+    details->setModelHasMakeYears(list({plain({{QStringLiteral("name"), QStringLiteral("2024")}}),
+                                        plain({{QStringLiteral("name"), QStringLiteral("2025")}})}));
+    details->setVideos(list(detailVideos(seed, caption, colour)));
+    details->setModelTypeHasGalleryTypes(list(detailGallery(seed, caption)));
+    addTurntable(*details, seed, colour);
+    addProducts(*details, seed);
+    m_details.insert(modelTypeId, details);
+    return details;
+}
 
+void SampleCatalogue::addProducts(beans::ModelTypeBean& details, const ModelTypeSeed& seed) const
+{
+    QVariantList products;
+    QVariantList accessories;
+    for (int productId : seed.productIds) {
+        const auto product = m_products.value(productId);
+        products.append(wrapRecord(product));
+        if (accessories.isEmpty() && product->accessories())
+            accessories = product->accessories()->source();
+    }
+    details.setChildren(list(products));
+    details.setAccessories(list(accessories));
+}
+
+// The four colours of a model type, each with its picture.
+QVariantList SampleCatalogue::detailColours(const ModelTypeSeed& seed, const QString& caption)
+{
     QVariantList colours;
     for (int k = 0; k < 4; ++k) {
         const ColourSeed& c = kColours[(seed.id + k) % int(std::size(kColours))];
@@ -712,10 +828,11 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
              {QStringLiteral("image"),
               amf::wrap(bytes(SamplePictures::vehicle(seed.shape, QColor::fromRgb(c.rgb), {480, 300}, caption)))}}));
     }
-    details->setModelHasColors(list(colours));
-    details->setModelHasMakeYears(list({plain({{QStringLiteral("name"), QStringLiteral("2024")}}),
-                                        plain({{QStringLiteral("name"), QStringLiteral("2025")}})}));
+    return colours;
+}
 
+QVariantList SampleCatalogue::detailVideos(const ModelTypeSeed& seed, const QString& caption, const QColor& colour)
+{
     QVariantList videos;
     for (int v = 1; v <= 2; ++v) {
         videos.append(plain(
@@ -727,8 +844,12 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
              {QStringLiteral("videoUrl"),
               QStringLiteral("https://videos.qor.example/%1-%2.mp4").arg(seed.id).arg(v)}}));
     }
-    details->setVideos(list(videos));
+    return videos;
+}
 
+// Two pictures per gallery group ("All" is not a group of its own).
+QVariantList SampleCatalogue::detailGallery(const ModelTypeSeed& seed, const QString& caption)
+{
     QVariantList gallery;
     for (const GroupSeed& group : kGalleryGroups) {
         if (group.id == 0)
@@ -746,8 +867,12 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
                                   {QStringLiteral("image"), amf::wrap(bytes(picture))}}));
         }
     }
-    details->setModelTypeHasGalleryTypes(list(gallery));
+    return gallery;
+}
 
+// The twelve frames of the 360-degree views, outside and (but for bikes and trucks) inside.
+void SampleCatalogue::addTurntable(beans::ModelTypeBean& details, const ModelTypeSeed& seed, const QColor& colour)
+{
     QVariantList exterior;
     QVariantList interior;
     for (int frame = 0; frame < 12; ++frame) {
@@ -757,21 +882,8 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::modelTypeDetails(int model
                 colour.darker(200), QStringLiteral("Interior %1\u00b0").arg(frame * 30), {480, 300}))));
         }
     }
-    details->setExteriorImages(list(exterior));
-    details->setInteriorImages(list(interior));
-
-    QVariantList products;
-    QVariantList accessories;
-    for (int productId : seed.productIds) {
-        const auto product = m_products.value(productId);
-        products.append(wrapRecord(product));
-        if (accessories.isEmpty() && product->accessories())
-            accessories = product->accessories()->source();
-    }
-    details->setChildren(list(products));
-    details->setAccessories(list(accessories));
-    m_details.insert(modelTypeId, details);
-    return details;
+    details.setExteriorImages(list(exterior));
+    details.setInteriorImages(list(interior));
 }
 
 } // namespace qor::server

@@ -13,20 +13,31 @@
 #include "server/SamplePictures.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 
 namespace qor::beans {
 class AllDataBean;
+class CategoryBean;
+class ItemBean;
 class ModelTypeBean;
 class ProductBean;
+class UsedVehicleBean;
 } // namespace qor::beans
 
 namespace qor::server {
+
+namespace catalogue {
+struct BrandSeed;
+struct CategorySeed;
+struct UsedSeed;
+} // namespace catalogue
 
 class SampleCatalogue {
 public:
@@ -67,9 +78,39 @@ private:
         QList<int> productIds;
     };
 
+    using BrandSeed = catalogue::BrandSeed;
+    using CategorySeed = catalogue::CategorySeed;
+    using UsedSeed = catalogue::UsedSeed;
+
+    // One step per section of the catalogue, in the order build() takes them.
     void build();
     runtime::amf::ListPtr buildCategories();
+    QSharedPointer<beans::CategoryBean> buildCategory(const CategorySeed& category);
+    QSharedPointer<beans::ItemBean> buildBrand(const CategorySeed& category, const BrandSeed& brandSeed, int brandId);
+    QSharedPointer<beans::ItemBean> buildModel(const CategorySeed& category, const QString& brandName,
+                                               const QString& modelName);
+    QSharedPointer<beans::ModelTypeBean> buildModelType(const CategorySeed& category, const QString& brandName,
+                                                        const QString& modelName, int variant);
     void buildProducts(ModelTypeSeed& seed, int variant);
+    QVariantList buildAccessories();
+    QVariantList buildCharges();
+    void buildInsurances();
+    QVariantList buildDealers();
+    QVariantList buildSocialLinks();
+    QVariantList buildAppStoreInfo();
+    runtime::amf::ObjectPtr buildMechanique() const;
+    QVariantList buildNews();
+    QVariantList buildQuestions();
+    void buildUsedVehicles();
+    QSharedPointer<beans::UsedVehicleBean> buildUsedVehicle(const UsedSeed& seed, int usedId);
+
+    // The parts of a model type's details, drawn on its first request.
+    static QVariantList detailColours(const ModelTypeSeed& seed, const QString& caption);
+    static QVariantList detailVideos(const ModelTypeSeed& seed, const QString& caption, const QColor& colour);
+    static QVariantList detailGallery(const ModelTypeSeed& seed, const QString& caption);
+    static void addTurntable(beans::ModelTypeBean& details, const ModelTypeSeed& seed, const QColor& colour);
+    void addProducts(beans::ModelTypeBean& details, const ModelTypeSeed& seed) const;
+
     QString addPicture(const QString& name, std::function<QByteArray()> draw);
     QString url(const QString& name) const { return m_imageBase + name; }
 
@@ -85,6 +126,8 @@ private:
     QHash<QString, QByteArray> m_pictures;
     QStringList m_vehicleTypes;
     QStringList m_enginePowers;
+    int m_lastModelId = 100;
+    int m_lastModelTypeId = 1000;
     int m_nextAccessoryId = 1;
     int m_nextChargeId = 1;
 };

@@ -1,5 +1,7 @@
 #include "server/SamplePictures.h"
 
+#include "server/VehiclePainter.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -140,19 +142,15 @@ QByteArray SamplePictures::vehicle(Shape shape, const QColor& colour, QSize size
         painter.scale(-1, 1);
     }
 
-    painter.setBrush(colour);
-    painter.setPen(QPen(colour.darker(150), 1.0));
-    painter.drawPath(bodyOutline(shape));
-    painter.setBrush(QColor(0xcf, 0xe8, 0xf7));
-    painter.setPen(QPen(QColor(0x34, 0x49, 0x5e), 0.6));
-    for (const QRectF& window : windows(shape))
-        painter.drawRoundedRect(window, 1.5, 1.5);
-    for (const QPointF& centre : wheels(shape)) {
-        painter.setBrush(QColor(0x22, 0x22, 0x22));
-        painter.drawEllipse(centre, 7.5, 7.5);
-        painter.setBrush(QColor(0xbd, 0xc3, 0xc7));
-        painter.drawEllipse(centre, 3.5, 3.5);
+    QList<QPainterPath> panes;
+    for (const QRectF& window : windows(shape)) {
+        QPainterPath pane;
+        pane.addRoundedRect(window, 1.5, 1.5);
+        panes.append(pane);
     }
+    paintVehicle(painter, {bodyOutline(shape), panes, wheels(shape), 7.5, 3.5},
+                 {colour, QPen(colour.darker(150), 1.0), QColor(0xcf, 0xe8, 0xf7), QPen(QColor(0x34, 0x49, 0x5e), 0.6),
+                  QColor(0x22, 0x22, 0x22), QColor(0xbd, 0xc3, 0xc7)});
     painter.resetTransform();
     drawCaption(painter, QRect(0, size.height() - captionHeight, size.width(), captionHeight), caption,
                 QColor(0x2c, 0x3e, 0x50), captionHeight / 2);

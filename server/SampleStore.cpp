@@ -8,6 +8,7 @@
 #include "app/beans/ModelTypeBean.h"
 #include "app/beans/OfferBean.h"
 #include "app/beans/ProductBean.h"
+#include "app/beans/ServiceNames.h"
 #include "server/OfferPage.h"
 #include "server/WireValues.h"
 
@@ -25,8 +26,6 @@ using runtime::collections::ObservableList;
 
 namespace {
 
-const QString kQorService = QStringLiteral("qorService");
-const QString kUserService = QStringLiteral("userManagementService");
 const QString kInvalidUser = QStringLiteral("Invalid username");
 const QString kWrongPassword = QStringLiteral("The current provided password is incorrect");
 
@@ -252,46 +251,47 @@ QVariant SampleStore::login(const QString& email, const QString& password, bool*
 
 void SampleStore::registerOperations(MessageBroker& broker)
 {
+    using namespace beans::services;
     const auto fixed = [](const QString& answer) {
         return [answer](const ServiceCall&) { return ServiceAnswer::ok(answer); };
     };
-    const auto q = [&broker](const char* operation, ServiceHandler handler) {
-        broker.addOperation(kQorService, QString::fromLatin1(operation), std::move(handler));
+    const auto q = [&broker](const QString& operation, ServiceHandler handler) {
+        broker.addOperation(kQorService, operation, std::move(handler));
     };
 
-    q("getLatestVersion", [this](const ServiceCall& call) { return getLatestVersion(call); });
-    q("getAllData", [this](const ServiceCall&) { return ServiceAnswer::ok(wrapRecord(m_catalogue->allData())); });
-    q("getAllNews", [this](const ServiceCall&) { return ServiceAnswer::ok(amf::wrap(m_catalogue->news())); });
-    q("getModelTypeDetails", [this](const ServiceCall& call) {
+    q(kGetLatestVersion, [this](const ServiceCall& call) { return getLatestVersion(call); });
+    q(kGetAllData, [this](const ServiceCall&) { return ServiceAnswer::ok(wrapRecord(m_catalogue->allData())); });
+    q(kGetAllNews, [this](const ServiceCall&) { return ServiceAnswer::ok(amf::wrap(m_catalogue->news())); });
+    q(kGetModelTypeDetails, [this](const ServiceCall& call) {
         return ServiceAnswer::ok(wrapRecord(m_catalogue->modelTypeDetails(intArgument(call, 0))));
     });
-    q("getAllProductOfASpecificCategory", [this](const ServiceCall& call) {
+    q(kGetAllProductOfASpecificCategory, [this](const ServiceCall& call) {
         return ServiceAnswer::ok(amf::wrap(m_catalogue->productsOfCategory(intArgument(call, 0))));
     });
-    q("getCustomerOnlineApp", [this](const ServiceCall& call) { return getCustomerOnlineApp(call); });
-    q("addCustomer", [this](const ServiceCall& call) { return addCustomer(call); });
-    q("editCustomer", [this](const ServiceCall& call) { return editCustomer(call); });
-    q("findOffersByCustomerIdMobileOnline", [this](const ServiceCall& call) { return findOffers(call); });
-    q("SaveQuestionnaire", fixed(QStringLiteral("save")));
-    q("sendEmail", [this](const ServiceCall& call) {
+    q(kGetCustomerOnlineApp, [this](const ServiceCall& call) { return getCustomerOnlineApp(call); });
+    q(kAddCustomer, [this](const ServiceCall& call) { return addCustomer(call); });
+    q(kEditCustomer, [this](const ServiceCall& call) { return editCustomer(call); });
+    q(kFindOffersByCustomerIdMobileOnline, [this](const ServiceCall& call) { return findOffers(call); });
+    q(kSaveQuestionnaire, fixed(QStringLiteral("save")));
+    q(kSendEmail, [this](const ServiceCall& call) {
         send({textArgument(call, 0), textArgument(call, 1), textArgument(call, 2), textArgument(call, 3),
                          textArgument(call, 4)});
         return ServiceAnswer::ok(QStringLiteral("send"));
     });
-    q("requestATestDriveByCustomerId", fixed(QStringLiteral("1")));
-    q("saveOffer", [this](const ServiceCall& call) { return saveOffer(call); });
-    q("getUsedVehicles", [this](const ServiceCall& call) {
+    q(kRequestATestDriveByCustomerId, fixed(QStringLiteral("1")));
+    q(kSaveOffer, [this](const ServiceCall& call) { return saveOffer(call); });
+    q(kGetUsedVehicles, [this](const ServiceCall& call) {
         return ServiceAnswer::ok(amf::wrap(m_catalogue->usedVehicles(textArgument(call, 0))));
     });
-    q("SaveUsedList", fixed(QStringLiteral("1")));
-    q("saveMaintenanceDetailsMobileApp", fixed(QStringLiteral("save")));
-    q("getMecaniqueInfo", [this](const ServiceCall& call) { return getMecaniqueInfo(call); });
-    q("registerMecaniqueReminder", [this](const ServiceCall& call) { return registerMecaniqueReminder(call); });
-    q("requestARentACarMobileApp", fixed(QStringLiteral("1")));
+    q(kSaveUsedList, fixed(QStringLiteral("1")));
+    q(kSaveMaintenanceDetailsMobileApp, fixed(QStringLiteral("save")));
+    q(kGetMecaniqueInfo, [this](const ServiceCall& call) { return getMecaniqueInfo(call); });
+    q(kRegisterMecaniqueReminder, [this](const ServiceCall& call) { return registerMecaniqueReminder(call); });
+    q(kRequestARentACarMobileApp, fixed(QStringLiteral("1")));
 
-    broker.addOperation(kUserService, QStringLiteral("resetMobileAppPassword"),
+    broker.addOperation(kUserService, kResetMobileAppPassword,
                         [this](const ServiceCall& call) { return resetPassword(call); });
-    broker.addOperation(kUserService, QStringLiteral("changePassword"),
+    broker.addOperation(kUserService, kChangePassword,
                         [this](const ServiceCall& call) { return changePassword(call); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/beans/AllDataBean.h"
 #include "app/beans/BeanClasses.h"
+#include "app/beans/ServiceNames.h"
 #include "app/pushNotification/AndroidPushNotification.h"
 #include "app/pushNotification/IosPushNotification.h"
 #include "framework/datastorage/DataManager.h"
@@ -36,11 +37,13 @@ using velmora::model::ServicesModel;
 using velmora::views::ApplicationManager;
 using velmora::views::partial;
 
-const QString kQorService = QStringLiteral("qorService");
-const QString kUserService = QStringLiteral("userManagementService");
+namespace services = qor::beans::services;
+using services::kGetCustomerOnlineApp;
+using services::kQorService;
+using services::kUserService;
+
 const QString kNewsGroup = QStringLiteral("_News");
 const QString kAmfPath = QStringLiteral("amf/");
-const QString kCustomerLookup = QStringLiteral("getCustomerOnlineApp");
 
 std::unique_ptr<DataModel>& holder()
 {
@@ -138,7 +141,7 @@ FaultHandler customerLookupFault(QObject* context, const QVariantList& arguments
     return FaultHandler(
         context, [context, arguments](const velmora::model::Fault& fault, const ResultHandler& resultHandler) {
             logLoginChannelOut();
-            ServicesModel::instance().applyFaultPolicy(DataModel::endpointAddress(), kQorService, kCustomerLookup,
+            ServicesModel::instance().applyFaultPolicy(DataModel::endpointAddress(), kQorService, kGetCustomerOnlineApp,
                                                        customerLookupFault(context, arguments), resultHandler,
                                                        arguments, fault);
         });
@@ -386,7 +389,7 @@ void DataModel::initializeDataList()
         requestData(false);
     } else {
         callQorService(
-            QStringLiteral("getLatestVersion"),
+            services::kGetLatestVersion,
             FaultHandler(this, [this](const velmora::model::Fault&, const ResultHandler&) { getLatestVersionFault(); }),
             ResultHandler(this, partial(&DataModel::getLatestVersionResult, this, m_dataList)), {0});
     }
@@ -408,7 +411,7 @@ void DataModel::getAllData(bool commit)
     if (!commit)
         return; // the held catalogue stays; the next start asks again
     ApplicationManager::showBusyIndicator(true, DownloadingLabel);
-    callQorService(QStringLiteral("getAllData"), {}, ResultHandler(this, partial(&DataModel::getAllDataResult, this)),
+    callQorService(services::kGetAllData, {}, ResultHandler(this, partial(&DataModel::getAllDataResult, this)),
                    {runtime::amf::null()});
 }
 
@@ -441,7 +444,7 @@ void DataModel::getLatestVersionResult(const QSharedPointer<AllDataBean>& reques
 
 void DataModel::loadNews(NewsHandler callback)
 {
-    callQorService(QStringLiteral("getAllNews"),
+    callQorService(services::kGetAllNews,
                    FaultHandler(this, [this, callback](const velmora::model::Fault&,
                                                        const ResultHandler&) { loadNewsFaultHandler(callback); }),
                    ResultHandler(this, partial(&DataModel::getAllNewsResult, this, callback)));
@@ -485,7 +488,6 @@ void DataModel::loadModelTypeDetail(double modelTypeId, double categoryId, Model
     request->categoryId = idOf(categoryId);
     request->callback = std::move(callback);
     request->stored = readModelType(request->modelTypeId);
-    m_modelsCar = request->stored;
     if (request->stored) {
         getLatestVersion(request);
         request->deliver(request->stored);
@@ -497,7 +499,7 @@ void DataModel::loadModelTypeDetail(double modelTypeId, double categoryId, Model
 
 void DataModel::getLatestVersion(const ModelTypeRequestPtr& request)
 {
-    callQorService(QStringLiteral("getLatestVersion"),
+    callQorService(services::kGetLatestVersion,
                    FaultHandler(this, [](const velmora::model::Fault&, const ResultHandler&) {}),
                    ResultHandler(this, partial(&DataModel::getLatestModelTypeVersionResult, this, request)),
                    {idArgument(request->modelTypeId)});
@@ -526,7 +528,7 @@ void DataModel::getModelTypeDetail(const ModelTypeRequestPtr& request, bool comm
         return; // the screen is gone: nothing to fill, nothing to pop
     if (commit) {
         ApplicationManager::showBusyIndicator(true);
-        callQorService(QStringLiteral("getModelTypeDetails"), {},
+        callQorService(services::kGetModelTypeDetails, {},
                        ResultHandler(this, partial(&DataModel::getModelTypeDetailsResult, this, request)),
                        {idArgument(request->modelTypeId)});
         return;
@@ -553,9 +555,8 @@ void DataModel::getModelTypeDetailsResult(const ModelTypeRequestPtr& request, co
     deleteCache(ProductListFolder);
     // Stored under the id it was asked for, which is where the next opening looks.
     writeCache(ModelTypeFilePrefix + QString::number(request->modelTypeId), result);
-    m_modelsCar = details;
     if (request->categoryId == 2 || request->categoryId == 3) {
-        callQorService(QStringLiteral("getAllProductOfASpecificCategory"), {},
+        callQorService(services::kGetAllProductOfASpecificCategory, {},
                        ResultHandler(this, partial(&DataModel::resultProduct, this, request, details)),
                        {idArgument(request->categoryId)});
         return;
@@ -579,7 +580,7 @@ void DataModel::logIn(const QString& name, CustomerHandler callback, bool rememb
     const QVariant null = runtime::amf::null();
     const QVariantList arguments = {null, null, null, null, name, null};
     const ResultHandler result(this, partial(&DataModel::getAppUserResult, this, std::move(callback), remember));
-    callQorService(kCustomerLookup, customerLookupFault(this, arguments), result, arguments);
+    callQorService(kGetCustomerOnlineApp, customerLookupFault(this, arguments), result, arguments);
 }
 
 void DataModel::getAppUserResult(const CustomerHandler& callback, bool remember, const QVariant& result)

@@ -292,7 +292,6 @@ private:
     runtime::amf::ListPtr m_appStoreInfo;
     CustomerPtr m_customer;
     runtime::amf::ListPtr m_customerVehicles;
-    ModelTypePtr m_modelsCar;
     QString m_deviceID;
     QString m_isUserHasAllowedPushNotification;
     std::unique_ptr<qor::pushNotification::AndroidPushNotification> m_androidNotification;

@@ -1,6 +1,7 @@
 #include "app/views/AccountView.h"
 
 #include "app/beans/CustomerDataBean.h"
+#include "app/beans/ServiceNames.h"
 #include "framework/components/VLTextInput.h"
 #include "framework/events/Broadcaster.h"
 #include "framework/model/ServicesModel.h"
@@ -28,8 +29,7 @@ using velmora::model::ServicesModel;
 using velmora::utils::Utils;
 using velmora::views::ApplicationManager;
 
-const QString kUserService = QStringLiteral("userManagementService");
-const QString kQorService = QStringLiteral("qorService");
+namespace services = qor::beans::services;
 
 // The widths and gaps of a dense screen.
 constexpr int kDenseButtonWidth = 500;
@@ -218,7 +218,7 @@ void AccountView::resetPopUpClose(bool commit)
     if (!commit)
         return;
     ServicesModel::instance().callService(
-        DataModel::instance().endpoint(), kUserService, QStringLiteral("resetMobileAppPassword"), {},
+        DataModel::instance().endpoint(), services::kUserService, services::kResetMobileAppPassword, {},
         ResultHandler(this, [this](const QVariant& result) { resetMobileAppPasswordResult(result); }),
         {inputText(QStringLiteral("email"))});
 }
@@ -256,7 +256,7 @@ void AccountView::saveButton_clickHandler()
     }
     ApplicationManager::showBusyIndicator();
     ServicesModel::instance().callService(
-        DataModel::instance().endpoint(), kQorService, QStringLiteral("addCustomer"), {},
+        DataModel::instance().endpoint(), services::kQorService, services::kAddCustomer, {},
         ResultHandler(this, [this](const QVariant& result) { addCustomerResult(result); }),
         {runtime::amf::wrap(runtime::amf::ObjectPtr(registrationRecord()))});
 }

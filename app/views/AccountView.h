@@ -38,7 +38,6 @@ class AccountView : public velmora::views::AbstractView {
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(int headingFontSize READ headingFontSize CONSTANT)
     Q_PROPERTY(int messageFontSize READ messageFontSize CONSTANT)
-    Q_PROPERTY(bool dense READ dense CONSTANT)
 
 public:
     static inline const QString Title = QStringLiteral("MY ACCOUNT");

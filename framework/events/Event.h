@@ -12,9 +12,9 @@ namespace velmora::events {
 
 struct Event {
     Event() = default;
-    explicit Event(QString type, QVariant payload = {})
-        : type(std::move(type))
-        , payload(std::move(payload))
+    explicit Event(QString eventType, QVariant eventPayload = {})
+        : type(std::move(eventType))
+        , payload(std::move(eventPayload))
     {}
 
     QString type;

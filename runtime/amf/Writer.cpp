@@ -329,7 +329,7 @@ void Writer::writeList(const ListPtr& list)
     writeU8(marker::Object);
     if (!writeReference(list.data())) {
         m_held.append(wrap(list));
-        if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection})) {
+        if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection, {}, nullptr})) {
             writeU29(0x07);
             writeUtf8(alias::ArrayCollection);
         }
@@ -383,7 +383,7 @@ void Writer::writeObject(const ObjectPtr& object)
 
 void Writer::writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object)
 {
-    if (!writeTraitsReference({TraitsKey::External, alias})) {
+    if (!writeTraitsReference({TraitsKey::External, alias, {}, nullptr})) {
         writeU29(0x07);
         writeUtf8(alias);
     }
@@ -427,7 +427,7 @@ void Writer::writeGeneric(const GenericObject& object)
     const QStringList& names = object.names();
     const QVariantList& values = object.values();
     if (object.alias().isEmpty()) {
-        if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
+        if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr})) {
             writeU29(0x0B);
             writeUtf8(QString());
         }
@@ -454,7 +454,7 @@ void Writer::writeMap(const QVariantMap& map)
 {
     writeU8(marker::Object);
     countObject();
-    if (!writeTraitsReference({TraitsKey::Dynamic, QString()})) {
+    if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr})) {
         writeU29(0x0B);
         writeUtf8(QString());
     }

@@ -110,7 +110,7 @@ Fault Fault::transport(Kind kind, int httpStatus)
 }
 
 struct Channel::Send {
-    enum Kind { Call, Ping, Login, Logout };
+    enum Kind { Call, Ping, SignIn, SignOut }; // not Login/Logout: those name the command operations
     Kind kind = Call;
     CallRequest request; // the endpoint and destination of every send; the operation and arguments of a call
     QString credentials; // a login's
@@ -172,7 +172,7 @@ void Channel::login(const QString& endpoint, const QString& destination, const Q
                     QObject* context, ResultCallback onResult, FaultCallback onFault)
 {
     auto send = std::make_shared<Send>();
-    send->kind = Send::Login;
+    send->kind = Send::SignIn;
     send->request.endpoint = endpoint;
     send->request.destination = destination;
     send->credentials = QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
@@ -196,7 +196,7 @@ void Channel::logout(const QString& endpoint, const QString& destination)
     if (state->dsId.isEmpty())
         return; // never reached the server: nothing to log out of
     auto send = std::make_shared<Send>();
-    send->kind = Send::Logout;
+    send->kind = Send::SignOut;
     send->request.endpoint = endpoint;
     send->request.destination = destination;
     post(endpoint, std::move(send));
@@ -235,8 +235,7 @@ void Channel::enqueue(const QString& endpoint, SendPtr send)
 
 void Channel::startPing(const QString& endpoint, int timeoutSeconds)
 {
-    const auto state = m_endpoints.value(endpoint);
-    state->pinging = true;
+    m_endpoints.value(endpoint)->pinging = true;
     auto ping = std::make_shared<Send>();
     ping->kind = Send::Ping;
     ping->request.endpoint = endpoint;
@@ -305,7 +304,7 @@ void Channel::post(const QString& endpoint, SendPtr send)
             command->setHeader(QString::fromLatin1(header::messagingVersion), 1);
             command->setBody(amf::wrap(amf::ObjectPtr(new amf::GenericObject)));
             break;
-        case Send::Login:
+        case Send::SignIn:
             command->setOperation(Login);
             command->setHeader(QString::fromLatin1(header::credentialsCharset), QStringLiteral("UTF-8"));
             command->setBody(send->credentials);

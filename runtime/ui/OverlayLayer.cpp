@@ -13,7 +13,7 @@ namespace {
 // Swallows every press, move, release and touch that reaches it, so nothing under an open overlay reacts.
 class Blocker : public QQuickItem {
 public:
-    explicit Blocker(bool dimmed, QQuickItem* parent) : QQuickItem(parent), m_dimmed(dimmed)
+    explicit Blocker(bool dimmed, QQuickItem* parent) : QQuickItem(parent)
     {
         setAcceptedMouseButtons(Qt::AllButtons);
         setAcceptTouchEvents(true);
@@ -34,9 +34,6 @@ protected:
         node->setRect(boundingRect());
         return node;
     }
-
-private:
-    bool m_dimmed;
 };
 
 } // namespace

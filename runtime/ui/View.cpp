@@ -1,20 +1,11 @@
 #include "runtime/ui/View.h"
 
+#include "runtime/ui/LiveItems.h"
 #include "runtime/ui/ViewNavigator.h"
 
 namespace runtime::ui {
 
 namespace {
-
-QList<QQuickItem*> live(const QList<QPointer<QQuickItem>>& items)
-{
-    QList<QQuickItem*> out;
-    for (const auto& item : items) {
-        if (item)
-            out.append(item);
-    }
-    return out;
-}
 
 QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem*>& items)
 {

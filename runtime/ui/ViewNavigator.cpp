@@ -1,6 +1,7 @@
 #include "runtime/ui/ViewNavigator.h"
 
 #include "runtime/ui/ActionBar.h"
+#include "runtime/ui/LiveItems.h"
 #include "runtime/ui/View.h"
 
 #include <QParallelAnimationGroup>
@@ -44,16 +45,6 @@ void addSlide(QParallelAnimationGroup* group, QQuickItem* item, QPointF from, QP
     if (from.y() != to.y())
         group->addAnimation(animation(item, "y", from.y(), to.y(), duration, group));
     item->setPosition(from);
-}
-
-QList<QQuickItem*> live(const QList<QPointer<QQuickItem>>& items)
-{
-    QList<QQuickItem*> out;
-    for (const auto& item : items) {
-        if (item)
-            out.append(item);
-    }
-    return out;
 }
 
 } // namespace
@@ -293,8 +284,8 @@ void ViewNavigator::show(View* outgoing, View* incoming, ViewTransition transiti
         group->addAnimation(animation(incoming, "opacity", 0.0, 1.0, transition.duration, group));
         group->addAnimation(animation(outgoing, "opacity", 1.0, 0.0, transition.duration, group));
     } else {
-        const QPointF d = directionVector(transition.direction);
-        const QPointF span(d.x() * size.width(), d.y() * size.height());
+        const QPointF unit = directionVector(transition.direction);
+        const QPointF span(unit.x() * size.width(), unit.y() * size.height());
         outgoing->setVisible(true);
         incoming->setZ(transition.mode == Mode::Uncover ? 0 : 1);
         outgoing->setZ(transition.mode == Mode::Uncover ? 1 : 0);

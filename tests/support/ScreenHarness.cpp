@@ -67,7 +67,8 @@ void ScreenHarness::start(const runtime::ui::ViewClass& first, const QVariant& d
     if (auto* nav = navigator())
         nav->setAnimationsEnabled(false);
     m_window.show();
-    QTest::qWaitForWindowExposed(&m_window);
+    if (!QTest::qWaitForWindowExposed(&m_window))
+        qWarning("ScreenHarness: the window was not exposed");
     settle();
 }
 

@@ -8,6 +8,8 @@
 // small low-density screens and "400" for dense screens. The frame's pictures are drawn at their pixel size. The
 // PNGs are committed under assets/; run this only to change them.
 
+#include "server/VehiclePainter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -280,11 +282,6 @@ QPainterPath carBody()
 
 void drawCar(QPainter& p, const QColor& body, const QColor& glass, const QColor& wheel)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(body);
-    p.drawPath(carBody());
-    // windows
-    p.setBrush(glass);
     QPainterPath front;
     front.moveTo(52, 43);
     front.lineTo(66, 31);
@@ -292,7 +289,6 @@ void drawCar(QPainter& p, const QColor& body, const QColor& glass, const QColor&
     front.lineTo(88, 29);
     front.lineTo(88, 43);
     front.closeSubpath();
-    p.drawPath(front);
     QPainterPath rear;
     rear.moveTo(94, 29);
     rear.lineTo(108, 29);
@@ -300,14 +296,8 @@ void drawCar(QPainter& p, const QColor& body, const QColor& glass, const QColor&
     rear.lineTo(128, 43);
     rear.lineTo(94, 43);
     rear.closeSubpath();
-    p.drawPath(rear);
-    // wheels
-    for (qreal x : {42.0, 122.0}) {
-        p.setBrush(wheel);
-        p.drawEllipse(QPointF(x, 70), 14, 14);
-        p.setBrush(glass);
-        p.drawEllipse(QPointF(x, 70), 6, 6);
-    }
+    qor::server::paintVehicle(p, {carBody(), {front, rear}, {QPointF(42, 70), QPointF(122, 70)}, 14, 6},
+                              {body, Qt::NoPen, glass, Qt::NoPen, wheel, glass});
 }
 
 // The car with its grid's origin at `origin`, scaled by `scale`.
@@ -534,7 +524,8 @@ void writeFramePicture(const QString& portrait, const QString& landscape, void (
 {
     for (const auto& [name, w, h] : {std::tuple{portrait, 640, 1136}, std::tuple{landscape, 1136, 640}})
         writePicture(
-            name, w, h, w, h, [&](QPainter& p) { draw(p, w, h); }, true);
+            name, w, h, w, h, [draw, width = qreal(w), height = qreal(h)](QPainter& p) { draw(p, width, height); },
+            true);
 }
 
 // ---- home module tiles (100 x 100), white glyph on a navy tile, or navy on white when pressed ----

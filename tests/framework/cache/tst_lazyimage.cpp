@@ -688,7 +688,7 @@ private slots:
             auto* view = new LazyImage(m_window->contentItem());
             view->setFillsParent(false);
             view->setSize({200, 150});
-            view->setPosition({10.0 + i * 215, 25});
+            view->setPosition(QPointF(10 + i * 215, 25));
             views << view;
         }
         views[0]->loadImage(m_server->url("/p/slow.png"), kGroup, QString());

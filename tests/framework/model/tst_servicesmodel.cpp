@@ -53,12 +53,12 @@ public:
     {
         popups.append({std::move(close), message, showCancel, showOk, okLabel, cancelLabel});
     }
-    void showBusyIndicator(bool showPercentage, const QString& label) override
+    void showBusyIndicator(bool showPercentage, const QString& text) override
     {
-        shows.append({showPercentage, label});
+        shows.append({showPercentage, text});
         shown = true;
         percentage = showPercentage;
-        this->label = label.isNull() ? QStringLiteral("Loading...") : label;
+        label = text.isNull() ? QStringLiteral("Loading...") : text;
     }
     void hideBusyIndicator() override
     {
