@@ -18,6 +18,7 @@
 #include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ItemTree.h"
+#include "tests/support/ItemWindow.h"
 #include "tests/support/PopupDriver.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
@@ -28,7 +29,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPropertyAnimation>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
@@ -141,7 +141,7 @@ private:
     std::unique_ptr<TempFolders> m_folders;
     std::unique_ptr<SampleServerFixture> m_server;
     CountingAccessManager* m_network = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<qor::testsupport::ItemWindow> m_window;
     QVariant m_product; // a product of the sample server, decoded
 };
 
@@ -172,10 +172,8 @@ void TestShowroomItemRenderer::init()
     styles.setValue(QStringLiteral("global"), QStringLiteral("fontSize"), 24);
     styles.unset(ShowroomItemRenderer::StyleSelector, QStringLiteral("rowHeight"));
     m_network->urls.clear();
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(480, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = std::make_unique<qor::testsupport::ItemWindow>(QSize(480, 800));
+    QVERIFY(m_window->showExposed());
 }
 
 void TestShowroomItemRenderer::cleanup()

@@ -1,7 +1,7 @@
 // The bottom menu's container and its skin: where the title bar and the content go for a menu height, the styles
 // of the background and the title bar, which taps ask to close, the content's replacement and measured height.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/ApplicationMenu.h"
@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using componentstest::Stage;
+using Stage = qor::testsupport::PopupStage;
 using qor::testsupport::PopupDriver;
 using velmora::components::ApplicationBaseMenu;
 using velmora::components::ApplicationMenu;

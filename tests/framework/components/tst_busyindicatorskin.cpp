@@ -1,7 +1,7 @@
 // The busy indicator: its text and font size from init(), the percentage that climbs by tick count and stops at
 // 98 %, the 13 ms timer that runs while it is open and stops when it closes, and a reopening that counts from 1.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/BusyIndicatorSkin.h"
 
@@ -10,7 +10,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-using componentstest::Stage;
+using Stage = qor::testsupport::PopupStage;
 using velmora::components::BusyIndicatorSkin;
 
 class TestBusyIndicatorSkin : public QObject {

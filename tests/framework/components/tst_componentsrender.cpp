@@ -1,7 +1,7 @@
 // Renders every popup form, the busy indicator, the notification and an open bottom menu offscreen to PNG (in
 // QOR_RENDER_DIR, else the working folder), so anyone can look at them, and checks that each frame drew something.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/ApplicationMenu.h"
@@ -14,7 +14,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-using componentstest::Stage;
+using Stage = qor::testsupport::PopupStage;
 using namespace velmora::components;
 
 namespace {

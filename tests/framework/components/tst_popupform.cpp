@@ -2,18 +2,22 @@
 // flag, button labels and visibility, the self-closing timer, plain-text messages, line heights by device class,
 // and the popup driver that later screen tests use.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/LocalNotificationPopUpForm.h"
 #include "framework/components/PopUpForm.h"
 #include "runtime/device/DeviceFacts.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/PopupDriver.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 
-using componentstest::Stage;
+#include <optional>
+
+using Stage = qor::testsupport::PopupStage;
+using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::PopupDriver;
 using velmora::components::LocalNotificationPopUpForm;
 using velmora::components::PopUpForm;
@@ -352,10 +356,11 @@ void TestPopUpForm::layoutFollowsTheDevice()
     QFETCH(int, lineHeight);
     QFETCH(int, inset);
 
-    runtime::device::DeviceFacts::inject({os, "LNX 6.4.2", dpi, width, height});
+    std::optional<DeviceFactsScope> facts;
+    facts.emplace(runtime::device::DeviceFacts{os, "LNX 6.4.2", dpi, width, height});
     Stage stage;
     auto* popup = makePopup("Your request has been sent successfully.", true, false);
-    runtime::device::DeviceFacts::reset();
+    facts.reset();
     popup->open(stage.layer);
     stage.place(popup);
     PopupDriver::settle(&stage.window);

@@ -11,15 +11,13 @@
 #include "runtime/amf/Value.h"
 #include "runtime/device/IdleMode.h"
 #include "runtime/device/NetworkInterfaces.h"
-#include "runtime/device/DeviceFacts.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/runtime/remoting/BrokerFront.h"
 
 #include <QScopeGuard>
 #include <QtTest>
-
-#include <optional>
 
 using namespace velmora::model;
 using namespace qor::testsupport;
@@ -93,27 +91,6 @@ struct Received {
 };
 
 const QString kQor = QStringLiteral("qorService");
-
-// The device facts of one case, put back afterwards.
-class FactsScope {
-public:
-    explicit FactsScope(const runtime::device::DeviceFacts& facts)
-    {
-        if (runtime::device::DeviceFacts::isInjected())
-            m_previous = runtime::device::DeviceFacts::current();
-        runtime::device::DeviceFacts::inject(facts);
-    }
-    ~FactsScope()
-    {
-        if (m_previous)
-            runtime::device::DeviceFacts::inject(*m_previous);
-        else
-            runtime::device::DeviceFacts::reset();
-    }
-
-private:
-    std::optional<runtime::device::DeviceFacts> m_previous;
-};
 
 } // namespace
 
@@ -510,7 +487,7 @@ void TestServicesModel::logoutAtOnce()
 
 void TestServicesModel::idleModeOnIos()
 {
-    FactsScope ios({QStringLiteral("iphone os 7.0.4 iphone5,2"), QStringLiteral("IOS 6.4.2"), 326, 640, 1136});
+    DeviceFactsScope ios(DeviceFactsScope::iphone(QStringLiteral("7.0.4"), 640, 1136, 326));
     useInterfaces({});
     const auto ok = call(QStringLiteral("getLatestVersion"), {0}, &m_owner);
     QCOMPARE(IdleMode::history(), (QList<IdleMode::Mode>{IdleMode::KeepAwake}));
@@ -537,7 +514,7 @@ void TestServicesModel::idleModeOnIos()
 
 void TestServicesModel::idleModeUntouchedElsewhere()
 {
-    FactsScope android({QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 320, 720, 1280});
+    DeviceFactsScope android(DeviceFactsScope::android(720, 1280, 320));
     const auto received = call(QStringLiteral("getLatestVersion"), {0}, &m_owner);
     QTRY_COMPARE(received->results, 1);
     QVERIFY(IdleMode::history().isEmpty());
