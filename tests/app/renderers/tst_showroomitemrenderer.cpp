@@ -300,7 +300,7 @@ void TestShowroomItemRenderer::brandLogo()
     runtime::collections::itemAs<ItemBean>(other)->setIcon({});
     runtime::collections::itemAs<ItemBean>(other)->setIconUrl(m_server->origin() + "/QorServer/images/model-101.png");
     auto* empty = row(other);
-    QTest::qWait(50);
+    QTest::qWait(50); // no download may start within this time: the fixed wait is the point
     QVERIFY(CacheManager::instance().picture(empty->lazyImageClass()->bitmapImage()).isNull());
     QCOMPARE(m_network->urls.size(), 0);
 }
@@ -357,7 +357,7 @@ void TestShowroomItemRenderer::noPictureAddress()
     QCOMPARE(record->iconUrl().isNull(), iconUrl.toString().isNull());
 
     auto* drawn = row(item);
-    QTest::qWait(50);
+    QTest::qWait(50); // no download may start within this time: the fixed wait is the point
     QVERIFY(record->iconUrl().isNull());
     QCOMPARE(drawn->lazyImageClass()->state(), LazyImage::Empty);
     QVERIFY(drawn->lazyImageClass()->url().isEmpty());
@@ -630,7 +630,8 @@ void TestShowroomItemRenderer::renders()
     }
     QTRY_COMPARE(rows[3]->lazyImageClass()->state(), LazyImage::Showing);
     QTRY_COMPARE(rows[4]->lazyImageClass()->state(), LazyImage::Showing);
-    QTest::qWait(100);
+    for (auto* shown : rows)
+        QTRY_VERIFY(shown->lazyImageClass()->state() != LazyImage::Downloading);
     const QImage shot = m_window->grabWindow();
     QVERIFY(!shot.isNull());
     const QString folder = qEnvironmentVariable("QOR_RENDER_DIR");

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(m_view->state(), LazyImage::Showing);
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QVERIFY(!spinnerShown);
-        QTest::qWait(100);
+        QTest::qWait(100); // no request may start within this time: the fixed wait is the point
         QCOMPARE(m_server->totalHits(), 0);
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QCOMPARE(m_view->bitmapImage()->property("status").toInt(), 1); // Image.Ready
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(!m_view->refreshLabel()->isVisible());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, viewCentre());
         QCOMPARE(m_row->presses, 1);
-        QTest::qWait(100);
+        QTest::qWait(100); // no retry may start within this time: the fixed wait is the point
         QCOMPARE(m_server->hits("/p/missing.png"), 1);
     }
 
@@ -361,7 +361,7 @@ private slots:
 
         // the older reply was aborted: it is never shown, stored or written, however long we wait
         QTRY_COMPARE(m_server->dropped(), 1);
-        QTest::qWait(600);
+        QTest::qWait(600); // past the slow reply's end: the fixed wait is the point
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QVERIFY(!cache.contains(CacheKey::url(slowUrl), kGroup));
         QVERIFY(!QFile::exists(fileOf(slowUrl)));
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(m_view->state(), LazyImage::Showing);
         QVERIFY(!m_view->refreshLabel()->isVisible());
         QTRY_COMPARE(m_server->dropped(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // past the dropped reply's end: the fixed wait is the point
         QCOMPARE(shownCorner(), QColor(Qt::darkMagenta));
     }
 
@@ -409,7 +409,7 @@ private slots:
         delete m_view;
         m_view = nullptr;
         QTRY_COMPARE(m_server->dropped(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // past the dropped reply's end: the fixed wait is the point
         QVERIFY(!cache.contains(CacheKey::url(m_server->url("/p/late.png")), kGroup));
         QVERIFY(filesUnder(cacheFolder()).isEmpty());
     }
@@ -516,7 +516,7 @@ private slots:
             QCOMPARE(m_server->totalHits(), 1);
         } else {
             QTRY_COMPARE(m_view->state(), LazyImage::Failed);
-            QTest::qWait(50);
+            QTest::qWait(50); // no request may start within this time: the fixed wait is the point
             QCOMPARE(m_server->totalHits(), 0);
         }
         QVERIFY(shownCorner() != QColor(Qt::green));   // the planted file was never read

@@ -326,7 +326,7 @@ void TestServicesModel::commonPolicyPopup()
         QCOMPARE(popup.okLabel, QStringLiteral("Yes"));
         QCOMPARE(popup.cancelLabel, QStringLiteral("No"));
     }
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(received->results, 0);
     QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
 }
@@ -355,7 +355,7 @@ void TestServicesModel::retriesUntilSuccess()
         QCOMPARE(request.arguments.size(), 1);
         QVERIFY(amf::isNull(request.arguments.first()));
     }
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(received->results, 1);
 }
 
@@ -379,7 +379,7 @@ void TestServicesModel::noEndsTheCall()
     const auto received = call(QStringLiteral("getAllNews"), {}, &m_owner);
     QTRY_COMPARE(m_ui->popups.size(), 1);
     m_ui->answer(false); // "No", or the back key
-    QTest::qWait(200);
+    QTest::qWait(200);   // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
     QCOMPARE(received->results, 0);
     QCOMPARE(m_ui->popups.size(), 1);
@@ -408,7 +408,7 @@ void TestServicesModel::goneOwnerGetsNoPopup()
         received = call(operation, {}, screen);
     QTRY_COMPARE(m_server->callCount(operation), 1);
     delete screen;
-    QTest::qWait(600);
+    QTRY_COMPARE(model().channel().pendingReplies(), 0); // the delayed answer has come
     QCOMPARE(m_ui->popups.size(), 0);
     QCOMPARE(m_ui->hides, 0);
     QVERIFY(m_ui->shown);
@@ -442,7 +442,7 @@ void TestServicesModel::loginWhileAuthenticatedSendsNothing()
     QTRY_COMPARE(callbacks, 1);
     const int requests = m_server->brokerRequests();
     model().login(m_server->demoEmail(), m_server->demoPassword(), callback);
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(callbacks, 1);
     QCOMPARE(m_server->brokerRequests(), requests);
     QCOMPARE(m_server->callCount(QString::fromLatin1(Command::login)), 1);
@@ -550,7 +550,7 @@ void TestServicesModel::popupsOnScreen()
         QCOMPARE(popups.buttons(), QStringList{QStringLiteral("Cancel")});
         QVERIFY(popups.pressCancel());
         QVERIFY(popups.waitForNoPopup());
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
         QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
         QCOMPARE(received->results, 0);
         return;
