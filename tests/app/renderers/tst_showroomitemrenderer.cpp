@@ -18,6 +18,7 @@
 #include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ItemTree.h"
+#include "tests/support/ItemWindow.h"
 #include "tests/support/PopupDriver.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
@@ -28,7 +29,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPropertyAnimation>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
@@ -141,7 +141,7 @@ private:
     std::unique_ptr<TempFolders> m_folders;
     std::unique_ptr<SampleServerFixture> m_server;
     CountingAccessManager* m_network = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<qor::testsupport::ItemWindow> m_window;
     QVariant m_product; // a product of the sample server, decoded
 };
 
@@ -172,10 +172,8 @@ void TestShowroomItemRenderer::init()
     styles.setValue(QStringLiteral("global"), QStringLiteral("fontSize"), 24);
     styles.unset(ShowroomItemRenderer::StyleSelector, QStringLiteral("rowHeight"));
     m_network->urls.clear();
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(480, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = std::make_unique<qor::testsupport::ItemWindow>(QSize(480, 800));
+    QVERIFY(m_window->showExposed());
 }
 
 void TestShowroomItemRenderer::cleanup()
@@ -302,7 +300,7 @@ void TestShowroomItemRenderer::brandLogo()
     runtime::collections::itemAs<ItemBean>(other)->setIcon({});
     runtime::collections::itemAs<ItemBean>(other)->setIconUrl(m_server->origin() + "/QorServer/images/model-101.png");
     auto* empty = row(other);
-    QTest::qWait(50);
+    QTest::qWait(50); // no download may start within this time: the fixed wait is the point
     QVERIFY(CacheManager::instance().picture(empty->lazyImageClass()->bitmapImage()).isNull());
     QCOMPARE(m_network->urls.size(), 0);
 }
@@ -359,7 +357,7 @@ void TestShowroomItemRenderer::noPictureAddress()
     QCOMPARE(record->iconUrl().isNull(), iconUrl.toString().isNull());
 
     auto* drawn = row(item);
-    QTest::qWait(50);
+    QTest::qWait(50); // no download may start within this time: the fixed wait is the point
     QVERIFY(record->iconUrl().isNull());
     QCOMPARE(drawn->lazyImageClass()->state(), LazyImage::Empty);
     QVERIFY(drawn->lazyImageClass()->url().isEmpty());
@@ -632,7 +630,8 @@ void TestShowroomItemRenderer::renders()
     }
     QTRY_COMPARE(rows[3]->lazyImageClass()->state(), LazyImage::Showing);
     QTRY_COMPARE(rows[4]->lazyImageClass()->state(), LazyImage::Showing);
-    QTest::qWait(100);
+    for (auto* shown : rows)
+        QTRY_VERIFY(shown->lazyImageClass()->state() != LazyImage::Downloading);
     const QImage shot = m_window->grabWindow();
     QVERIFY(!shot.isNull());
     const QString folder = qEnvironmentVariable("QOR_RENDER_DIR");

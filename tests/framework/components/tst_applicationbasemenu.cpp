@@ -1,7 +1,7 @@
 // The bottom menu's container and its skin: where the title bar and the content go for a menu height, the styles
 // of the background and the title bar, which taps ask to close, the content's replacement and measured height.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/ApplicationMenu.h"
@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using componentstest::Stage;
+using Stage = qor::testsupport::PopupStage;
 using qor::testsupport::PopupDriver;
 using velmora::components::ApplicationBaseMenu;
 using velmora::components::ApplicationMenu;
@@ -100,6 +100,7 @@ void TestApplicationBaseMenu::layoutPass()
     QFETCH(int, menuHeight);
 
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     show(stage, menu, makeContent("Share", controlHeight));
     QCOMPARE(menu->menuHeight(), menuHeight);
@@ -125,6 +126,7 @@ void TestApplicationBaseMenu::layoutPass()
 void TestApplicationBaseMenu::backgroundFollowsStyles()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     show(stage, menu, makeContent("This service temporary unavailable", 0));
     auto* skin = menu->skin();
@@ -149,6 +151,7 @@ void TestApplicationBaseMenu::titleLabel()
 {
     runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", 20.7);
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     show(stage, menu, makeContent("Share", 120));
     auto* label = menu->skin()->child("menuTitle");
@@ -181,6 +184,7 @@ void TestApplicationBaseMenu::taps()
     if (styled)
         styleMenu();
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     auto* content = makeContent("Share", 0);
     auto* control = new QQuickItem(content);
@@ -197,6 +201,7 @@ void TestApplicationBaseMenu::taps()
 void TestApplicationBaseMenu::disabledStateHalvesAlpha()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     show(stage, menu, makeContent("Share", 50));
     auto* root = menu->skin()->layoutRoot();
@@ -213,6 +218,7 @@ void TestApplicationBaseMenu::disabledStateHalvesAlpha()
 void TestApplicationBaseMenu::contentIsReplaced()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     QObject screen;
     QPointer<ApplicationMenu> owned = makeContent("Owned by the screen", 50);

@@ -1,7 +1,7 @@
 // The busy indicator: its text and font size from init(), the percentage that climbs by tick count and stops at
 // 98 %, the 13 ms timer that runs while it is open and stops when it closes, and a reopening that counts from 1.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/BusyIndicatorSkin.h"
 
@@ -10,7 +10,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-using componentstest::Stage;
+using Stage = qor::testsupport::PopupStage;
 using velmora::components::BusyIndicatorSkin;
 
 class TestBusyIndicatorSkin : public QObject {
@@ -78,6 +78,7 @@ void TestBusyIndicatorSkin::labels()
 
     runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", baseFontSize);
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* indicator = makeIndicator(stage);
     indicator->setTimerEnabled(false);
     // A previous opening with the other form must not leak into this one.
@@ -132,6 +133,7 @@ void TestBusyIndicatorSkin::percentageByTicks()
     QFETCH(int, percentage);
 
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* indicator = makeIndicator(stage);
     indicator->setTimerEnabled(false);
     indicator->init(true);
@@ -145,6 +147,7 @@ void TestBusyIndicatorSkin::percentageByTicks()
 void TestBusyIndicatorSkin::timerRunsWhileOpen()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* indicator = makeIndicator(stage);
     indicator->init(true, "Downloading Content...");
     QVERIFY(!indicator->isTimerActive());
@@ -158,7 +161,7 @@ void TestBusyIndicatorSkin::timerRunsWhileOpen()
     QVERIFY(!indicator->isOpen());
     QVERIFY(!indicator->isTimerActive());
     const int stopped = indicator->percentage();
-    QTest::qWait(200);
+    QTest::qWait(200); // fifteen ticks' time: the fixed wait is the point
     QCOMPARE(indicator->percentage(), stopped);
     // A layout pass of a closed indicator starts nothing.
     indicator->setSize(QSizeF(210, 210));
@@ -169,6 +172,7 @@ void TestBusyIndicatorSkin::timerRunsWhileOpen()
 void TestBusyIndicatorSkin::reopeningCountsFromOne()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* indicator = makeIndicator(stage);
     indicator->setTimerEnabled(false);
     indicator->init(true);
@@ -199,6 +203,7 @@ void TestBusyIndicatorSkin::reopeningCountsFromOne()
 void TestBusyIndicatorSkin::spinnerTakesItsWidth()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* indicator = makeIndicator(stage);
     indicator->setTimerEnabled(false);
     indicator->setBusyIndicatorWidth(100);
@@ -217,11 +222,10 @@ void TestBusyIndicatorSkin::spinnerTakesItsWidth()
     // Reopened, the spinner shows again.
     indicator->init();
     indicator->open(stage.layer);
-    QTest::qWait(300);
     auto* drawn = spinner->property("contentItem").value<QQuickItem*>();
     QVERIFY(drawn);
-    QVERIFY(drawn->isVisible());
-    QCOMPARE(drawn->opacity(), 1.0);
+    QTRY_VERIFY(drawn->isVisible());
+    QTRY_COMPARE(drawn->opacity(), 1.0); // it fades in
 }
 
 QTEST_MAIN(TestBusyIndicatorSkin)

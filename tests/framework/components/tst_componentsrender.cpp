@@ -1,7 +1,7 @@
 // Renders every popup form, the busy indicator, the notification and an open bottom menu offscreen to PNG (in
 // QOR_RENDER_DIR, else the working folder), so anyone can look at them, and checks that each frame drew something.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/ApplicationMenu.h"
@@ -14,7 +14,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-using componentstest::Stage;
+using Stage = qor::testsupport::PopupStage;
 using namespace velmora::components;
 
 namespace {
@@ -115,6 +115,7 @@ void TestComponentsRender::popups()
     QFETCH(int, duration);
 
     Stage stage;
+    QVERIFY(stage.exposed);
     paintScreen(stage);
     auto* popup = new PopUpForm;
     popup->setOkLabel(okLabel);
@@ -132,6 +133,7 @@ void TestComponentsRender::popups()
 void TestComponentsRender::busyIndicator()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     paintScreen(stage);
     auto* indicator = new BusyIndicatorSkin(stage.layer);
     indicator->setTimerEnabled(false);
@@ -142,18 +144,22 @@ void TestComponentsRender::busyIndicator()
     indicator->open(stage.layer);
     for (int i = 0; i < 773; ++i)
         indicator->tick();
-    QTest::qWait(400); // the spinner fades in
+    auto* spinner = indicator->child("busyIndicator")->property("contentItem").value<QQuickItem*>();
+    QVERIFY(spinner);
+    QTRY_COMPARE(spinner->opacity(), 1.0); // the spinner fades in
     save(stage, "busy-percentage");
     indicator->close();
     indicator->init(false, "Downloading Content...");
     indicator->open(stage.layer);
-    QTest::qWait(400);
+    QTRY_VERIFY(spinner->isVisible());
+    QTRY_COMPARE(spinner->opacity(), 1.0);
     save(stage, "busy-text");
 }
 
 void TestComponentsRender::notification()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     paintScreen(stage);
     auto* note = new LocalNotificationPopUpForm;
     note->setTitle("Service reminder");
@@ -176,6 +182,7 @@ void TestComponentsRender::menu()
     styles.setValue(selector, "bottomFillBackgroundColor", 0x262b33);
 
     Stage stage;
+    QVERIFY(stage.exposed);
     paintScreen(stage);
     auto* menu = new ApplicationBaseMenu(stage.window.contentItem());
     auto* content = new ApplicationMenu;

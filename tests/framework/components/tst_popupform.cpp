@@ -2,18 +2,22 @@
 // flag, button labels and visibility, the self-closing timer, plain-text messages, line heights by device class,
 // and the popup driver that later screen tests use.
 
-#include "Stage.h"
+#include "tests/support/PopupStage.h"
 
 #include "framework/components/LocalNotificationPopUpForm.h"
 #include "framework/components/PopUpForm.h"
 #include "runtime/device/DeviceFacts.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/PopupDriver.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 
-using componentstest::Stage;
+#include <optional>
+
+using Stage = qor::testsupport::PopupStage;
+using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::PopupDriver;
 using velmora::components::LocalNotificationPopUpForm;
 using velmora::components::PopUpForm;
@@ -118,7 +122,7 @@ void TestPopUpForm::closesWithCommitFlag()
         QVERIFY(popups.pressCancel());
         break;
     case Action::Wait:
-        QTest::qWait(duration / 2);
+        QTest::qWait(duration / 2); // open for half its time: the fixed wait is the point
         QCOMPARE(spy.count(), 0);
         QVERIFY(popup->isOpen());
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, duration * 3);
@@ -139,6 +143,7 @@ void TestPopUpForm::closesWithCommitFlag()
 void TestPopUpForm::closesOnce()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     PopupDriver popups(&stage.window);
     QPointer<PopUpForm> popup = makePopup("Saved", true, true);
     QSignalSpy spy(popup.data(), &PopUpForm::closed);
@@ -170,11 +175,12 @@ void TestPopUpForm::closesOnce()
 void TestPopUpForm::closedEarlyNeverFiresItsTimer()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* popup = makePopup("Shared ", false, false, 200);
     QSignalSpy spy(popup, &PopUpForm::closed);
     popup->open(stage.layer);
     popup->close(false);
-    QTest::qWait(400);
+    QTest::qWait(400); // past the timer's 200 ms: the fixed wait is the point
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toBool(), false);
 }
@@ -198,6 +204,7 @@ void TestPopUpForm::labels()
     QFETCH(QStringList, buttons);
 
     Stage stage;
+    QVERIFY(stage.exposed);
     PopupDriver popups(&stage.window);
     auto* popup = makePopup("Call the hotline?", true, true);
     popup->setOkLabel(okLabel);
@@ -233,6 +240,7 @@ void TestPopUpForm::buttonRow()
     QFETCH(QStringList, buttons);
 
     Stage stage;
+    QVERIFY(stage.exposed);
     PopupDriver popups(&stage.window);
     auto* popup = makePopup("Unable to establish connection with the server, please try again later.", showOk,
                             showCancel, duration);
@@ -257,6 +265,7 @@ void TestPopUpForm::buttonRow()
 void TestPopUpForm::selfClosingIsHalfAsHigh()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* normal = makePopup("Saved", true, false);
     auto* selfClosing = makePopup("Saved", false, false, 1000);
     normal->open(stage.layer);
@@ -284,6 +293,7 @@ void TestPopUpForm::selfClosingIsHalfAsHigh()
 void TestPopUpForm::messageIsPlainText()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     PopupDriver popups(&stage.window);
     const QString text = "<b>Offer</b> &amp; <img src=\"http://example.com/x.png\">";
     auto* popup = makePopup(text, true, false);
@@ -352,10 +362,12 @@ void TestPopUpForm::layoutFollowsTheDevice()
     QFETCH(int, lineHeight);
     QFETCH(int, inset);
 
-    runtime::device::DeviceFacts::inject({os, "LNX 6.4.2", dpi, width, height});
+    std::optional<DeviceFactsScope> facts;
+    facts.emplace(runtime::device::DeviceFacts{os, "LNX 6.4.2", dpi, width, height});
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* popup = makePopup("Your request has been sent successfully.", true, false);
-    runtime::device::DeviceFacts::reset();
+    facts.reset();
     popup->open(stage.layer);
     stage.place(popup);
     PopupDriver::settle(&stage.window);
@@ -373,6 +385,7 @@ void TestPopUpForm::layoutFollowsTheDevice()
 void TestPopUpForm::driverWaitsForTheTopPopup()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     PopupDriver popups(&stage.window);
     QVERIFY(!popups.top());
     QVERIFY(!popups.pressOk());
@@ -406,6 +419,7 @@ void TestPopUpForm::notificationShowsTitleThenBody()
 {
     runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", 22.5);
     Stage stage;
+    QVERIFY(stage.exposed);
     auto* note = new LocalNotificationPopUpForm;
     note->setTitle("Service reminder");
     note->setBody("Your car is due for its 20,000 km service.");
@@ -427,6 +441,7 @@ void TestPopUpForm::notificationShowsTitleThenBody()
 void TestPopUpForm::notificationClosesOnTap()
 {
     Stage stage;
+    QVERIFY(stage.exposed);
     QPointer<LocalNotificationPopUpForm> note = new LocalNotificationPopUpForm;
     note->setTitle("Title");
     note->setBody("Body");

@@ -5,6 +5,7 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/amf/Value.h"
 #include "runtime/device/DeviceFacts.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/FailingDevice.h"
 #include "tests/support/TempFolders.h"
 
@@ -14,6 +15,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <optional>
+
+using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::FailingWrites;
 using qor::testsupport::TempFolders;
 using runtime::device::DeviceFacts;
@@ -48,11 +52,6 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-void useVersion(const QString& version)
-{
-    DeviceFacts::inject({QStringLiteral("test os"), version, 160, 800, 800});
-}
-
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -76,9 +75,17 @@ constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDev
 class DataStorageTest : public QObject {
     Q_OBJECT
 
+    std::optional<DeviceFactsScope> m_facts;
+
+    void useVersion(const QString& version)
+    {
+        m_facts.reset();
+        m_facts.emplace(DeviceFacts{QStringLiteral("test os"), version, 160, 800, 800});
+    }
+
 private slots:
     void init() { useVersion(QStringLiteral("LNX 6.4.2")); }
-    void cleanup() { DeviceFacts::reset(); }
+    void cleanup() { m_facts.reset(); }
 
     void returnFirstWord_data();
     void returnFirstWord();

@@ -11,15 +11,13 @@
 #include "runtime/amf/Value.h"
 #include "runtime/device/IdleMode.h"
 #include "runtime/device/NetworkInterfaces.h"
-#include "runtime/device/DeviceFacts.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/runtime/remoting/BrokerFront.h"
 
 #include <QScopeGuard>
 #include <QtTest>
-
-#include <optional>
 
 using namespace velmora::model;
 using namespace qor::testsupport;
@@ -93,27 +91,6 @@ struct Received {
 };
 
 const QString kQor = QStringLiteral("qorService");
-
-// The device facts of one case, put back afterwards.
-class FactsScope {
-public:
-    explicit FactsScope(const runtime::device::DeviceFacts& facts)
-    {
-        if (runtime::device::DeviceFacts::isInjected())
-            m_previous = runtime::device::DeviceFacts::current();
-        runtime::device::DeviceFacts::inject(facts);
-    }
-    ~FactsScope()
-    {
-        if (m_previous)
-            runtime::device::DeviceFacts::inject(*m_previous);
-        else
-            runtime::device::DeviceFacts::reset();
-    }
-
-private:
-    std::optional<runtime::device::DeviceFacts> m_previous;
-};
 
 } // namespace
 
@@ -349,7 +326,7 @@ void TestServicesModel::commonPolicyPopup()
         QCOMPARE(popup.okLabel, QStringLiteral("Yes"));
         QCOMPARE(popup.cancelLabel, QStringLiteral("No"));
     }
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(received->results, 0);
     QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
 }
@@ -378,7 +355,7 @@ void TestServicesModel::retriesUntilSuccess()
         QCOMPARE(request.arguments.size(), 1);
         QVERIFY(amf::isNull(request.arguments.first()));
     }
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(received->results, 1);
 }
 
@@ -402,7 +379,7 @@ void TestServicesModel::noEndsTheCall()
     const auto received = call(QStringLiteral("getAllNews"), {}, &m_owner);
     QTRY_COMPARE(m_ui->popups.size(), 1);
     m_ui->answer(false); // "No", or the back key
-    QTest::qWait(200);
+    QTest::qWait(200);   // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
     QCOMPARE(received->results, 0);
     QCOMPARE(m_ui->popups.size(), 1);
@@ -431,7 +408,7 @@ void TestServicesModel::goneOwnerGetsNoPopup()
         received = call(operation, {}, screen);
     QTRY_COMPARE(m_server->callCount(operation), 1);
     delete screen;
-    QTest::qWait(600);
+    QTRY_COMPARE(model().channel().pendingReplies(), 0); // the delayed answer has come
     QCOMPARE(m_ui->popups.size(), 0);
     QCOMPARE(m_ui->hides, 0);
     QVERIFY(m_ui->shown);
@@ -465,7 +442,7 @@ void TestServicesModel::loginWhileAuthenticatedSendsNothing()
     QTRY_COMPARE(callbacks, 1);
     const int requests = m_server->brokerRequests();
     model().login(m_server->demoEmail(), m_server->demoPassword(), callback);
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(callbacks, 1);
     QCOMPARE(m_server->brokerRequests(), requests);
     QCOMPARE(m_server->callCount(QString::fromLatin1(Command::login)), 1);
@@ -510,7 +487,7 @@ void TestServicesModel::logoutAtOnce()
 
 void TestServicesModel::idleModeOnIos()
 {
-    FactsScope ios({QStringLiteral("iphone os 7.0.4 iphone5,2"), QStringLiteral("IOS 6.4.2"), 326, 640, 1136});
+    DeviceFactsScope ios(DeviceFactsScope::iphone(QStringLiteral("7.0.4"), 640, 1136, 326));
     useInterfaces({});
     const auto ok = call(QStringLiteral("getLatestVersion"), {0}, &m_owner);
     QCOMPARE(IdleMode::history(), (QList<IdleMode::Mode>{IdleMode::KeepAwake}));
@@ -537,7 +514,7 @@ void TestServicesModel::idleModeOnIos()
 
 void TestServicesModel::idleModeUntouchedElsewhere()
 {
-    FactsScope android({QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 320, 720, 1280});
+    DeviceFactsScope android(DeviceFactsScope::android(720, 1280, 320));
     const auto received = call(QStringLiteral("getLatestVersion"), {0}, &m_owner);
     QTRY_COMPARE(received->results, 1);
     QVERIFY(IdleMode::history().isEmpty());
@@ -573,7 +550,7 @@ void TestServicesModel::popupsOnScreen()
         QCOMPARE(popups.buttons(), QStringList{QStringLiteral("Cancel")});
         QVERIFY(popups.pressCancel());
         QVERIFY(popups.waitForNoPopup());
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
         QCOMPARE(m_server->callCount(QStringLiteral("getAllNews")), 1);
         QCOMPARE(received->results, 0);
         return;

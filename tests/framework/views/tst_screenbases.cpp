@@ -527,8 +527,13 @@ private slots:
         QCOMPARE(h->navigator()->length(), 2);
         bool fired = false;
         QTimer::singleShot(50, covering.data(), [&fired] { fired = true; });
+        // A slightly longer timer started after it, on an object that stays: when it has fired, the screen's would
+        // have too.
+        QObject witness;
+        bool witnessFired = false;
+        QTimer::singleShot(60, &witness, [&witnessFired] { witnessFired = true; });
         QTRY_VERIFY(covering.isNull());
-        QTest::qWait(100);
+        QTRY_VERIFY(witnessFired);
         QVERIFY(!fired); // bound to the screen: dropped with it
     }
 };

@@ -236,7 +236,7 @@ void TestRemotingChannel::transportFailures()
     QCOMPARE(outcome->fault.faultDetail, detail);
     QVERIFY(!outcome->fault.faultString.isEmpty());
     QVERIFY(outcome->fault.isTransport());
-    QTest::qWait(50);
+    QTest::qWait(50); // a second delivery would come within this: the fixed wait is the point
     QCOMPARE(outcome->deliveries, 1);
     QCOMPARE(channel.pendingReplies(), 0);
 }
@@ -371,7 +371,7 @@ void TestRemotingChannel::goneContextIsNeverCalled()
     const auto outcome = send(channel, request(QStringLiteral("getAllNews")), context);
     QTRY_COMPARE(m_server->callsTo(QStringLiteral("getAllNews")).size(), 1);
     delete context;
-    QTest::qWait(600);
+    QTRY_COMPARE(channel.pendingReplies(), 0); // the delayed answer has come, or its reply is gone
     QCOMPARE(outcome->deliveries, 0);
     QCOMPARE(channel.pendingReplies(), 0);
 
@@ -390,7 +390,7 @@ void TestRemotingChannel::destructionAbortsRepliesInFlight()
         QTRY_COMPARE(m_server->callsTo(QStringLiteral("getAllNews")).size(), 1);
         QCOMPARE(channel.pendingReplies(), 1);
     }
-    QTest::qWait(600);
+    QTest::qWait(600); // past the delayed answer: the fixed wait is the point, nothing may arrive
     QCOMPARE(outcome->deliveries, 0);
     // The server survives the vanished client and goes on answering.
     Channel again;

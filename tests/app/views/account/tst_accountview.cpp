@@ -319,7 +319,7 @@ void AccountViewTest::loginGate()
     }
     if (stack.size() == 3) // the screen class is pushed on top, with no data
         QVERIFY(!m_h->activeView()->viewData().isValid());
-    QTest::qWait(100); // nothing more is delivered later
+    QTest::qWait(100); // nothing more is delivered later: the fixed wait is the point
     QCOMPARE(listener.calls, events);
     QCOMPARE(m_server->callCount(loginKey()), 1);
 }
@@ -348,11 +348,11 @@ void AccountViewTest::lateAnswerChangesNothing()
 
     if (delayed == loginKey()) {
         QTRY_VERIFY(ServicesModel::instance().isAuthenticated()); // the answer has come
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
         QCOMPARE(m_server->callCount(QStringLiteral("getCustomerOnlineApp")), 0);
     } else {
         QTRY_VERIFY(!DataModel::instance().customer().isNull()); // the model takes the customer all the same
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
     }
     QCOMPARE(m_h->navigator()->stackNames(), QStringList{"FirstScreen"});
     QCOMPARE(m_h->popups().count(), 0);
@@ -536,7 +536,7 @@ void AccountViewTest::passwordResetNeedsAnEmailAndOk()
     QVERIFY(popups.waitForPopup());
     QVERIFY(popups.pressCancel());
     QVERIFY(popups.waitForNoPopup());
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(m_server->callCount(QStringLiteral("resetMobileAppPassword")), 0);
     QCOMPARE(m_account->message(), AccountView::EnterEmailMessage);
 }
@@ -599,7 +599,7 @@ void AccountViewTest::phoneLength()
         QCOMPARE(popups.message(), AccountView::PhoneLengthMessage);
         QCOMPARE(popups.buttons(), QStringList{"OK"});
         QVERIFY(!m_h->skin()->isBusyIndicatorVisible());
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
         QCOMPARE(m_server->callCount(QStringLiteral("addCustomer")), 0);
     } else {
         QCOMPARE(popups.message(), AccountView::RegisteredMessage);
@@ -646,7 +646,7 @@ void AccountViewTest::registrationReturnsToFirstScreen()
     QVERIFY(m_server->store().customerByEmail(QStringLiteral("rana@qor.example")));
     QCOMPARE(m_server->callCount(QStringLiteral("addCustomer")), 1);
     QVERIFY(popups.pressOk());
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing may happen within this time: the fixed wait is the point
     QCOMPARE(listener.calls, 0);
 }
 

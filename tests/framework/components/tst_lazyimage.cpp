@@ -8,28 +8,31 @@
 #include "framework/datastorage/DataStorage.h"
 #include "framework/utils/CacheManager.h"
 #include "runtime/amf/Value.h"
-#include "runtime/device/DeviceFacts.h"
 #include "runtime/ui/StyleRegistry.h"
+#include "tests/support/DeviceFactsScope.h"
+#include "tests/support/ItemWindow.h"
+#include "tests/support/TempFolders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
 
+using qor::testsupport::DeviceFactsScope;
+using qor::testsupport::ItemWindow;
+using qor::testsupport::TempFolders;
+using runtime::amf::BytesPtr;
 using velmora::components::LazyImage;
 using velmora::datastorage::DataManager;
 using velmora::datastorage::DataStorage;
 using velmora::utils::CacheKey;
 using velmora::utils::CacheManager;
-using runtime::amf::BytesPtr;
 
 namespace {
 
@@ -90,8 +93,8 @@ class TestLazyImage : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_storage;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<TempFolders> m_storage;
+    std::unique_ptr<ItemWindow> m_window;
     std::unique_ptr<PictureServer> m_server;
     TapCounter* m_row = nullptr;
     LazyImage* m_view = nullptr;
@@ -116,11 +119,8 @@ private:
 private slots:
     void init()
     {
-        m_storage = std::make_unique<QTemporaryDir>();
+        m_storage = std::make_unique<TempFolders>(false);
         QVERIFY(m_storage->isValid());
-        const QString root = m_storage->path();
-        DataStorage::setBaseFolders({root + "/user", root + "/documents", root + "/app", root + "/tmp"});
-        DataStorage::resetForTesting();
         QVERIFY(DataStorage::init());
         QVERIFY(!cacheFolder().isEmpty());
 
@@ -130,17 +130,14 @@ private slots:
         runtime::ui::StyleRegistry::instance().clear();
         runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", 20);
         runtime::ui::StyleRegistry::instance().setValue("global", "busyIndicatorWidth", 80);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 300);
-        m_window->setColor(Qt::white);
+        m_window = std::make_unique<ItemWindow>(QSize(400, 300));
         m_row = new TapCounter(m_window->contentItem());
         m_row->setSize({400, 300});
         m_view = new LazyImage(m_window->contentItem());
         m_view->setFillsParent(false);
         m_view->setSize({200, 150});
         m_view->setPosition({100, 50});
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(m_window->showExposed());
     }
 
     void cleanup()
@@ -149,7 +146,6 @@ private slots:
         m_server.reset();
         for (const auto& group : {kGroup, QStringLiteral("_Other")})
             cache.clearCache(group);
-        DataStorage::resetForTesting();
         m_storage.reset();
     }
 
@@ -166,7 +162,7 @@ private slots:
         QCOMPARE(m_view->state(), LazyImage::Showing);
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QVERIFY(!spinnerShown);
-        QTest::qWait(100);
+        QTest::qWait(100); // no request may start within this time: the fixed wait is the point
         QCOMPARE(m_server->totalHits(), 0);
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QCOMPARE(m_view->bitmapImage()->property("status").toInt(), 1); // Image.Ready
@@ -332,7 +328,7 @@ private slots:
         QVERIFY(!m_view->refreshLabel()->isVisible());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, viewCentre());
         QCOMPARE(m_row->presses, 1);
-        QTest::qWait(100);
+        QTest::qWait(100); // no retry may start within this time: the fixed wait is the point
         QCOMPARE(m_server->hits("/p/missing.png"), 1);
     }
 
@@ -365,7 +361,7 @@ private slots:
 
         // the older reply was aborted: it is never shown, stored or written, however long we wait
         QTRY_COMPARE(m_server->dropped(), 1);
-        QTest::qWait(600);
+        QTest::qWait(600); // past the slow reply's end: the fixed wait is the point
         QCOMPARE(shownCorner(), QColor(Qt::blue));
         QVERIFY(!cache.contains(CacheKey::url(slowUrl), kGroup));
         QVERIFY(!QFile::exists(fileOf(slowUrl)));
@@ -401,7 +397,7 @@ private slots:
         QCOMPARE(m_view->state(), LazyImage::Showing);
         QVERIFY(!m_view->refreshLabel()->isVisible());
         QTRY_COMPARE(m_server->dropped(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // past the dropped reply's end: the fixed wait is the point
         QCOMPARE(shownCorner(), QColor(Qt::darkMagenta));
     }
 
@@ -413,7 +409,7 @@ private slots:
         delete m_view;
         m_view = nullptr;
         QTRY_COMPARE(m_server->dropped(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // past the dropped reply's end: the fixed wait is the point
         QVERIFY(!cache.contains(CacheKey::url(m_server->url("/p/late.png")), kGroup));
         QVERIFY(filesUnder(cacheFolder()).isEmpty());
     }
@@ -511,7 +507,7 @@ private slots:
         QVERIFY(!DataManager::instance()
                      .writeData(cacheFolder(), planted, runtime::amf::wrap(BytesPtr::create(png(Qt::green))))
                      .hasError());
-        const QStringList before = filesUnder(m_storage->path());
+        const QStringList before = filesUnder(m_storage->root());
 
         m_view->loadImage(url, kGroup, kFolder);
         if (fetched) {
@@ -520,11 +516,11 @@ private slots:
             QCOMPARE(m_server->totalHits(), 1);
         } else {
             QTRY_COMPARE(m_view->state(), LazyImage::Failed);
-            QTest::qWait(50);
+            QTest::qWait(50); // no request may start within this time: the fixed wait is the point
             QCOMPARE(m_server->totalHits(), 0);
         }
         QVERIFY(shownCorner() != QColor(Qt::green));   // the planted file was never read
-        QCOMPARE(filesUnder(m_storage->path()), before); // and nothing was written anywhere
+        QCOMPARE(filesUnder(m_storage->root()), before); // and nothing was written anywhere
     }
 
     // Catalogue records give picture addresses as typed, blanks included; the download sends them encoded.
@@ -620,15 +616,17 @@ private slots:
         QFETCH(int, height);
         QFETCH(double, dpi);
         QFETCH(qreal, expectedWidth);
-        runtime::device::DeviceFacts::inject({os, QStringLiteral("LNX 6.4"), dpi, width, height});
-        auto* view = new LazyImage(m_window->contentItem());
-        view->setFillsParent(false);
-        view->setHeight(100);
-        view->setMaxWidth(150);
-        view->setMaxWidth160(90);
-        view->setMaxWidth400(300);
-        view->setMaxHeight(80);
-        runtime::device::DeviceFacts::reset();
+        LazyImage* view = nullptr;
+        {
+            const DeviceFactsScope facts({os, QStringLiteral("LNX 6.4"), dpi, width, height});
+            view = new LazyImage(m_window->contentItem());
+            view->setFillsParent(false);
+            view->setHeight(100);
+            view->setMaxWidth(150);
+            view->setMaxWidth160(90);
+            view->setMaxWidth400(300);
+            view->setMaxHeight(80);
+        }
         QCOMPARE(view->width(), expectedWidth);
         QCOMPARE(view->bitmapImage()->width(), expectedWidth);
         QCOMPARE(view->bitmapImage()->height(), 80.0);

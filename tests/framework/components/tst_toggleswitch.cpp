@@ -3,14 +3,15 @@
 #include "framework/components/ToggleSwitch.h"
 #include "framework/skins/ToggleSwitchSkin.h"
 #include "runtime/ui/StyleRegistry.h"
+#include "tests/support/ItemWindow.h"
 
 #include <QDir>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
+using qor::testsupport::ItemWindow;
 using velmora::components::ToggleSwitch;
 using velmora::skins::ToggleSwitchSkin;
 
@@ -24,7 +25,7 @@ class TestToggleSwitch : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ItemWindow> m_window;
     ToggleSwitch* m_toggle = nullptr;
 
     ToggleSwitchSkin* skin() const { return m_toggle->skin(); }
@@ -61,14 +62,12 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(400, 200);
+        m_window = std::make_unique<ItemWindow>(QSize(400, 200));
         m_toggle = new ToggleSwitch(m_window->contentItem());
         m_toggle->setPosition({150, 80});
         // a frame wide enough for both labels, so the travel is a round number
         skin()->setSwitchWidth(skin()->thumbWidth() + kTravel);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(m_window->showExposed());
         QCOMPARE(skin()->travel(), kTravel);
         settle();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Screens, menu contents and list rows made from the layouts under tests/framework/forms/layouts, and what the
+// Screens, menu contents and list rows made from the layouts under tests/framework/components/layouts, and what the
 // app's main class does with the soft keyboard, for the form-control tests.
 
 #include "tests/support/ScreenHarness.h"

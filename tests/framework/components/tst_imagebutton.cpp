@@ -7,16 +7,17 @@
 #include "framework/utils/EmbeddedPicture.h"
 #include "framework/utils/Utils.h"
 #include "runtime/ui/StyleRegistry.h"
+#include "tests/support/ItemWindow.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
+using qor::testsupport::ItemWindow;
 using velmora::components::ImageButton;
 using velmora::utils::CacheManager;
 using velmora::utils::EmbeddedPicture;
@@ -44,7 +45,7 @@ class TestImageButton : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ItemWindow> m_window;
     runtime::ui::StyleRegistry& styles = runtime::ui::StyleRegistry::instance();
 
     ImageButton* makeButton(const QString& label = {}, const QVariant& up = QVariant::fromValue(kUp),
@@ -70,11 +71,8 @@ private slots:
     {
         styles.clear();
         styles.setValue("global", "fontSize", 24);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(800, 800);
-        m_window->setColor(QColor("#f4f5f7"));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = std::make_unique<ItemWindow>(QSize(800, 800), QColor("#f4f5f7"));
+        QVERIFY(m_window->showExposed());
         QTest::mouseMove(m_window.get(), QPoint(790, 790)); // the pointer starts over no button
     }
 
