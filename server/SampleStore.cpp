@@ -159,12 +159,14 @@ ServiceAnswer SampleStore::requestATestDrive(const ServiceCall& call)
     if (!account || modelType.isEmpty())
         return ServiceAnswer::ok(QStringLiteral("0"));
     const auto& customer = *account->customer;
-    send({QStringLiteral("noreply@qor.example"), QStringLiteral("sales@qor.example"), {},
-          QStringLiteral("Test drive request: %1 %2").arg(model, modelType),
-          QStringLiteral("%1 %2 <%3>, phone %4, asks for a test drive of the %5 %6 (category %7).")
-              .arg(customer.givenName(), customer.familyName(), customer.email(), customer.cellPhone(), model,
-                   modelType)
-              .arg(intArgument(call, 3))});
+    send(
+        {QStringLiteral("noreply@qor.example"),
+         QStringLiteral("sales@qor.example"),
+         {},
+         QStringLiteral("Test drive request: %1 %2").arg(model, modelType),
+         QStringLiteral("%1 %2 <%3>, phone %4, asks for a test drive of the %5 %6 (category %7).")
+             .arg(customer.givenName(), customer.familyName(), customer.email(), customer.cellPhone(), model, modelType)
+             .arg(intArgument(call, 3))});
     return ServiceAnswer::ok(QStringLiteral("1"));
 }
 

@@ -21,7 +21,8 @@ qreal sizeStyle(const QVariant& value)
 
 } // namespace
 
-ColorButton::ColorButton(QQuickItem* parent) : QQuickItem(parent)
+ColorButton::ColorButton(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);

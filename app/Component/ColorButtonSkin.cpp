@@ -18,7 +18,10 @@ qreal numberStyle(const QVariant& value)
 
 } // namespace
 
-ColorButtonSkin::ColorButtonSkin(QQuickItem* parent) : LayoutItem(parent) {}
+ColorButtonSkin::ColorButtonSkin(QQuickItem* parent)
+    : LayoutItem(parent)
+{
+}
 
 ColorButtonSkin::~ColorButtonSkin() = default;
 
@@ -61,8 +64,8 @@ void ColorButtonSkin::updateState()
 
 QColor ColorButtonSkin::stopColor() const
 {
-    QColor color = m_button ? velmora::utils::styleColor(m_button->getStyle(QStringLiteral("backgroundColor")))
-                            : QColor();
+    QColor color =
+        m_button ? velmora::utils::styleColor(m_button->getStyle(QStringLiteral("backgroundColor"))) : QColor();
     if (!color.isValid())
         color = Qt::transparent;
     else if (m_state == QLatin1String("disabled"))

@@ -147,8 +147,8 @@ void ColorView::fitCarImage()
 
 void ColorView::updateColumns()
 {
-    const QVariant buttonWidth =
-        runtime::ui::StyleRegistry::instance().value(Component::ColorButton::StyleSelector, QStringLiteral("buttonWidth"));
+    const QVariant buttonWidth = runtime::ui::StyleRegistry::instance().value(Component::ColorButton::StyleSelector,
+                                                                              QStringLiteral("buttonWidth"));
     const int count = m_exteriorColors ? int(m_exteriorColors->items().size()) : -1;
     const int columns = columnsFor(width(), buttonWidth, count, m_columnCount);
     if (columns == m_columnCount)

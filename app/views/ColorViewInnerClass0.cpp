@@ -9,7 +9,8 @@
 
 namespace qor::views {
 
-ColorViewInnerClass0::ColorViewInnerClass0(QQuickItem* parent) : QQuickItem(parent)
+ColorViewInnerClass0::ColorViewInnerClass0(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     m_button = new Component::ColorButton(this);
     m_button->setObjectName(QStringLiteral("colorButton"));

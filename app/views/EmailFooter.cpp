@@ -22,8 +22,7 @@ QString commonEmailFooter()
 {
     return QStringLiteral("<br><br><font size=2>Sent from QOR Application<br>Qorvane sal</font><br><br>"
                           "<font color=grey size=1>") +
-           branches() + QStringLiteral("</font><br><font size=1>Website: ") + website() +
-           QStringLiteral("  </font>") +
+           branches() + QStringLiteral("</font><br><font size=1>Website: ") + website() + QStringLiteral("  </font>") +
            QStringLiteral("<br><br><font color=green size=1> Think of the environment; please don't print this "
                           "e-mail unless you really need to.</font>");
 }
@@ -31,8 +30,7 @@ QString commonEmailFooter()
 QString comparisonEmailFooter()
 {
     return QStringLiteral("<br><br><br><br>Sent from QOR Application<br>Qorvane sal</font><br><br><font color=grey>") +
-           branches() + QStringLiteral("</font><br><font size=1>Website: ") + website() +
-           QStringLiteral("  </font>") +
+           branches() + QStringLiteral("</font><br><font size=1>Website: ") + website() + QStringLiteral("  </font>") +
            QStringLiteral("<br><br><font color=green> Think of the environment; please don't print this e-mail "
                           "unless you really need to.</font></body></html>");
 }

@@ -322,8 +322,8 @@ void ModelTypeDetails::testDriveLoginFinished(const velmora::events::Event& even
 
 void ModelTypeDetails::confirmTestDrive()
 {
-    ApplicationManager::ShowPopUp(this, [this](bool commit) { testDrivePopUpClose(commit); }, TestDriveQuestion,
-                                  true);
+    ApplicationManager::ShowPopUp(
+        this, [this](bool commit) { testDrivePopUpClose(commit); }, TestDriveQuestion, true);
 }
 
 void ModelTypeDetails::testDrivePopUpClose(bool commit)

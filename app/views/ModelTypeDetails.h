@@ -27,7 +27,6 @@
 
 namespace qor::views {
 
-
 class ModelTypeDetails : public velmora::views::AbstractView {
     Q_OBJECT
     QML_ELEMENT

@@ -22,7 +22,8 @@ struct CameraEvent {
         , extension(std::move(fileType))
         , bubbles(bubbles)
         , cancelable(cancelable)
-    {}
+    {
+    }
 
     QString type = FILE_READY;
     QByteArray byteArray; // the picture, JPEG-encoded

@@ -26,7 +26,10 @@ void showMessage(const QString& text)
 
 } // namespace
 
-CameraUtil::CameraUtil(QObject* parent) : QObject(parent) {}
+CameraUtil::CameraUtil(QObject* parent)
+    : QObject(parent)
+{
+}
 
 CameraUtil::~CameraUtil()
 {

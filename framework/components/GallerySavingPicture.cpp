@@ -55,19 +55,20 @@ QString documentsFolder()
     if (!configured.isEmpty())
         return configured;
     const QString publicFolder = velmora::datastorage::DataStorage::filePublic();
-    return publicFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                  : publicFolder;
+    return publicFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : publicFolder;
 }
 
 } // namespace
 
 GallerySavingPicture::GallerySavingPicture(QQuickItem* element, QObject* parent)
     : GallerySavingPicture(element, {}, Start::Now, parent)
-{}
+{
+}
 
 GallerySavingPicture::GallerySavingPicture(const runtime::amf::BytesPtr& bytes, QObject* parent)
     : GallerySavingPicture(nullptr, bytes, Start::Now, parent)
-{}
+{
+}
 
 GallerySavingPicture::GallerySavingPicture(QQuickItem* element, const runtime::amf::BytesPtr& bytes, Start start,
                                            QObject* parent)

@@ -26,8 +26,7 @@ class GallerySavingPicture : public QObject {
     Q_OBJECT
 public:
     static inline const QString SavedMessage = QStringLiteral("Saved");
-    static inline const QString AlbumRefusedMessage =
-        QStringLiteral("Please allow QOR access to your photo library.");
+    static inline const QString AlbumRefusedMessage = QStringLiteral("Please allow QOR access to your photo library.");
     static inline const QString WriteFailedMessage =
         QStringLiteral("The picture could not be saved. Please check the free space on your device.");
     static inline const QString RefreshEvent = QStringLiteral("refreshAndroidGallery");

@@ -31,7 +31,10 @@ void answerLater(const QObject* context, PhotoAlbum::Answer answer, bool added)
 
 } // namespace
 
-PhotoAlbum::PhotoAlbum(QObject* parent) : QObject(parent) {}
+PhotoAlbum::PhotoAlbum(QObject* parent)
+    : QObject(parent)
+{
+}
 
 PhotoAlbum::~PhotoAlbum() = default;
 
@@ -43,7 +46,8 @@ PhotoAlbum* PhotoAlbum::instance()
     return system;
 }
 
-PhotoAlbum::Override::Override(PhotoAlbum* album) : m_previous(installed())
+PhotoAlbum::Override::Override(PhotoAlbum* album)
+    : m_previous(installed())
 {
     installed() = album;
 }
@@ -58,7 +62,8 @@ PhotoAlbum::Override::~Override()
 PicturesFolderAlbum::PicturesFolderAlbum(const QString& folder, QObject* parent)
     : PhotoAlbum(parent)
     , m_folder(folder)
-{}
+{
+}
 
 PicturesFolderAlbum::~PicturesFolderAlbum() = default;
 
@@ -84,7 +89,10 @@ void PicturesFolderAlbum::add(const QImage& picture, const QObject* context, Ans
 
 // ---- the recording fake
 
-RecordingPhotoAlbum::RecordingPhotoAlbum(QObject* parent) : PhotoAlbum(parent) {}
+RecordingPhotoAlbum::RecordingPhotoAlbum(QObject* parent)
+    : PhotoAlbum(parent)
+{
+}
 
 RecordingPhotoAlbum::~RecordingPhotoAlbum() = default;
 

@@ -47,7 +47,10 @@ QQuickWindow* appWindow()
 
 } // namespace
 
-PhotoSource::PhotoSource(QObject* parent) : QObject(parent) {}
+PhotoSource::PhotoSource(QObject* parent)
+    : QObject(parent)
+{
+}
 
 PhotoSource::~PhotoSource() = default;
 
@@ -81,7 +84,10 @@ PhotoSource::Override::~Override()
 
 // ---- the system's picker
 
-FileDialogPhotoLibrary::FileDialogPhotoLibrary(QObject* parent) : PhotoSource(parent) {}
+FileDialogPhotoLibrary::FileDialogPhotoLibrary(QObject* parent)
+    : PhotoSource(parent)
+{
+}
 
 FileDialogPhotoLibrary::~FileDialogPhotoLibrary()
 {
@@ -149,7 +155,10 @@ void FileDialogPhotoLibrary::closeDialog()
 
 // ---- the camera
 
-MultimediaCamera::MultimediaCamera(QObject* parent) : PhotoSource(parent) {}
+MultimediaCamera::MultimediaCamera(QObject* parent)
+    : PhotoSource(parent)
+{
+}
 
 MultimediaCamera::~MultimediaCamera()
 {
@@ -172,8 +181,9 @@ void MultimediaCamera::request()
     session->setCamera(camera);
     session->setImageCapture(capture);
     m_session = session;
-    const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                             .filePath(QStringLiteral("qor-camera-%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const QString file =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+            .filePath(QStringLiteral("qor-camera-%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
     connect(capture, &QImageCapture::readyForCaptureChanged, this, [capture, file](bool ready) {
         if (ready && capture->property("qorTaken").isNull()) {
             capture->setProperty("qorTaken", true);
@@ -218,7 +228,8 @@ void MultimediaCamera::stop()
 RecordingPhotoSource::RecordingPhotoSource(bool available, QObject* parent)
     : PhotoSource(parent)
     , m_available(available)
-{}
+{
+}
 
 RecordingPhotoSource::~RecordingPhotoSource() = default;
 

@@ -289,7 +289,8 @@ int main(int argc, char** argv)
                     if (int(details->categoryId()) != category)
                         continue;
                     const QVariant copy =
-                        runtime::amf::decode(runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
+                        runtime::amf::decode(
+                            runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
                             .value;
                     velmora::datastorage::DataManager::instance().writeData(
                         velmora::datastorage::DataStorage::fileCache(),

@@ -118,7 +118,8 @@ void TestSavingPicture::androidWritesTheFile()
     CacheManager::instance().showPicture(&element, picture);
 
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    QPointer<SavingPicture> saver = fromBytes ? new SavingPicture(bytes, &element) : new SavingPicture(&element, &element);
+    QPointer<SavingPicture> saver =
+        fromBytes ? new SavingPicture(bytes, &element) : new SavingPicture(&element, &element);
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(saver->isSaved());
     const QString file = saver->file();

@@ -20,9 +20,9 @@
 #include <memory>
 
 using namespace qor;
+using qor::beans::ModelTypeBean;
 using qor::Component::ColorButton;
 using qor::Component::ColorButtonSkin;
-using qor::beans::ModelTypeBean;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
 using qor::views::ColorView;
@@ -58,7 +58,8 @@ QVariant colour(int i, bool withImage = true)
     record->set(QStringLiteral("name"), kNames.at(i));
     record->set(QStringLiteral("code"), int(kCodes.at(i)));
     if (withImage) {
-        const QByteArray png = qor::server::SamplePictures::tile(QColor::fromRgb(kCodes.at(i)), kNames.at(i), {480, 300});
+        const QByteArray png =
+            qor::server::SamplePictures::tile(QColor::fromRgb(kCodes.at(i)), kNames.at(i), {480, 300});
         record->set(QStringLiteral("image"), runtime::amf::wrap(runtime::amf::BytesPtr::create(png)));
     } else {
         record->set(QStringLiteral("image"), runtime::amf::null());

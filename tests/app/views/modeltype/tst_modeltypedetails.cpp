@@ -34,11 +34,11 @@ using qor::beans::ModelTypeBean;
 using qor::model::DataModel;
 using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::SampleServerFixture;
-using runtime::device::DeviceFacts;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
 using qor::views::ModelTypeDetails;
 using runtime::amf::ObjectPtr;
+using runtime::device::DeviceFacts;
 using runtime::ui::ViewClass;
 using velmora::datastorage::DataManager;
 using velmora::datastorage::DataStorage;
@@ -407,12 +407,23 @@ void TestModelTypeDetails::emailTexts_data()
     QTest::addColumn<QString>("shownModelType");
     QTest::addColumn<QString>("shownLink");
 
-    QTest::newRow("plain texts") << "K5" << "K5 1.6 Comfort" << "http://127.0.0.1:8080/QorServer/images/fb-1001.png"
-                                 << "K5" << "K5 1.6 Comfort" << "http://127.0.0.1:8080/QorServer/images/fb-1001.png";
-    QTest::newRow("accents and symbols") << "Cité" << "Cité 2.0 Élan +" << "https://img.example/a?b=1"
-                                         << "Cité" << "Cité 2.0 Élan +" << "https://img.example/a?b=1";
-    QTest::newRow("markup") << "<b>K5</b>" << "K5 \"GT\" & more" << "http://x.example/p.png?a=1&b=<script>"
-                            << "&lt;b&gt;K5&lt;/b&gt;" << "K5 &quot;GT&quot; &amp; more"
+    QTest::newRow("plain texts") << "K5"
+                                 << "K5 1.6 Comfort"
+                                 << "http://127.0.0.1:8080/QorServer/images/fb-1001.png"
+                                 << "K5"
+                                 << "K5 1.6 Comfort"
+                                 << "http://127.0.0.1:8080/QorServer/images/fb-1001.png";
+    QTest::newRow("accents and symbols") << "Cité"
+                                         << "Cité 2.0 Élan +"
+                                         << "https://img.example/a?b=1"
+                                         << "Cité"
+                                         << "Cité 2.0 Élan +"
+                                         << "https://img.example/a?b=1";
+    QTest::newRow("markup") << "<b>K5</b>"
+                            << "K5 \"GT\" & more"
+                            << "http://x.example/p.png?a=1&b=<script>"
+                            << "&lt;b&gt;K5&lt;/b&gt;"
+                            << "K5 &quot;GT&quot; &amp; more"
                             << "http://x.example/p.png?a=1&amp;b=&lt;script&gt;";
 }
 

@@ -73,7 +73,8 @@ void TestCameraUtil::pickedPictureIsSent_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("sent");
     QTest::addColumn<QString>("fileType");
-    QTest::newRow("library jpeg, large") << false << QSize(3000, 2000) << QByteArray("jpeg") << QSize(960, 640) << "jpeg";
+    QTest::newRow("library jpeg, large") << false << QSize(3000, 2000) << QByteArray("jpeg") << QSize(960, 640)
+                                         << "jpeg";
     QTest::newRow("library png") << false << QSize(800, 600) << QByteArray("png") << QSize(800, 600) << "png";
     QTest::newRow("camera jpeg") << true << QSize(3264, 2448) << QByteArray("jpeg") << QSize(1044, 783) << "jpeg";
     QTest::newRow("library bmp") << false << QSize(40, 30) << QByteArray("bmp") << QSize(40, 30) << "bmp";
