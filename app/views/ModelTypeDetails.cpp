@@ -261,12 +261,12 @@ QVariant ModelTypeDetails::emailData() const
 {
     if (!m_modelTypeDetail)
         return {};
-    const auto& d = *m_modelTypeDetail;
-    const QString subject = d.parentName() + QLatin1Char(' ') + d.name();
+    const auto& record = *m_modelTypeDetail;
+    const QString subject = record.parentName() + QLatin1Char(' ') + record.name();
     const QString content =
         QStringLiteral("<!DOCTYPE HTML><html><body>Dear Friend,<br><br>Please find below the link related to the ") +
-        htmlText(d.parentName()) + QLatin1Char(' ') + htmlText(d.name()) + QStringLiteral(".<br><br>") +
-        htmlText(d.fbImageUrl()) + commonEmailFooter();
+        htmlText(record.parentName()) + QLatin1Char(' ') + htmlText(record.name()) + QStringLiteral(".<br><br>") +
+        htmlText(record.fbImageUrl()) + commonEmailFooter();
     return plainObject({{QStringLiteral("subject"), subject}, {QStringLiteral("content"), content}});
 }
 
@@ -332,11 +332,11 @@ void ModelTypeDetails::testDrivePopUpClose(bool commit)
     if (!commit || !customer || !m_modelTypeDetail)
         return;
     ApplicationManager::showBusyIndicator();
-    const auto& d = *m_modelTypeDetail;
+    const auto& record = *m_modelTypeDetail;
     ServicesModel::instance().callService(
         DataModel::instance().endpoint(), kQorService, kTestDriveOperation, {},
         ResultHandler(this, [this](const QVariant& result) { requestATestDriveResult(result); }),
-        {numberArgument(customer->id()), d.name(), d.parentName(), numberArgument(d.categoryId())});
+        {numberArgument(customer->id()), record.name(), record.parentName(), numberArgument(record.categoryId())});
 }
 
 void ModelTypeDetails::requestATestDriveResult(const QVariant& result)

@@ -17,11 +17,11 @@ struct CameraEvent {
     static inline const QString FILE_READY = QStringLiteral("fileReady");
 
     CameraEvent() = default;
-    CameraEvent(QByteArray bytes, QString fileType, bool bubbles = true, bool cancelable = true)
+    CameraEvent(QByteArray bytes, QString fileType, bool bubbling = true, bool canCancel = true)
         : byteArray(std::move(bytes))
         , extension(std::move(fileType))
-        , bubbles(bubbles)
-        , cancelable(cancelable)
+        , bubbles(bubbling)
+        , cancelable(canCancel)
     {
     }
 
