@@ -3,6 +3,7 @@
 #include "app/model/AssetsModel.h"
 #include "app/views/Home.h"
 #include "app/views/ScreenRegistry.h"
+#include "framework/components/GallerySavingPicture.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/utils/CacheManager.h"
 #include "framework/views/ApplicationManager.h"
@@ -299,6 +300,7 @@ void Main::preInit()
     const DeviceClass cls = deviceClass();
     if (ApplicationManager::isAndroid())
         m_imageFile = kAndroidPictureFolder;
+    velmora::components::GallerySavingPicture::setImageFile(m_imageFile);
     applyDeviceClass(cls);
     // Before the skin and the first screen make their texts.
     applyFontStyles();

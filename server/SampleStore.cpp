@@ -149,6 +149,26 @@ void SampleStore::send(const SentMail& mail)
     }
 }
 
+ServiceAnswer SampleStore::requestATestDrive(const ServiceCall& call)
+{
+    // Arguments: the customer's id, the model type's name, the model's name, the category id.
+    const Account* account = accountById(intArgument(call, 0));
+    const QString modelType = textArgument(call, 1);
+    const QString model = textArgument(call, 2);
+    if (!account || modelType.isEmpty())
+        return ServiceAnswer::ok(QStringLiteral("0"));
+    const auto& customer = *account->customer;
+    send(
+        {QStringLiteral("noreply@qor.example"),
+         QStringLiteral("sales@qor.example"),
+         {},
+         QStringLiteral("Test drive request: %1 %2").arg(model, modelType),
+         QStringLiteral("%1 %2 <%3>, phone %4, asks for a test drive of the %5 %6 (category %7).")
+             .arg(customer.givenName(), customer.familyName(), customer.email(), customer.cellPhone(), model, modelType)
+             .arg(intArgument(call, 3))});
+    return ServiceAnswer::ok(QStringLiteral("1"));
+}
+
 void SampleStore::setPassword(const QString& email, const QString& password)
 {
     Account* account = accountByEmail(email);
@@ -278,7 +298,7 @@ void SampleStore::registerOperations(MessageBroker& broker)
                          textArgument(call, 4)});
         return ServiceAnswer::ok(QStringLiteral("send"));
     });
-    q(kRequestATestDriveByCustomerId, fixed(QStringLiteral("1")));
+    q(kRequestATestDriveByCustomerId, [this](const ServiceCall& call) { return requestATestDrive(call); });
     q(kSaveOffer, [this](const ServiceCall& call) { return saveOffer(call); });
     q(kGetUsedVehicles, [this](const ServiceCall& call) {
         return ServiceAnswer::ok(amf::wrap(m_catalogue->usedVehicles(textArgument(call, 0))));

@@ -36,7 +36,7 @@ struct SampleServerOptions {
     QTextStream* mailLog = nullptr;
 };
 
-// A mail the server would have sent (registration, password reset, "sendEmail").
+// A mail the server would have sent (registration, password reset, "sendEmail", a test-drive request to sales).
 struct SentMail {
     QString from;
     QString to;
@@ -88,6 +88,7 @@ private:
     ServiceAnswer registerMecaniqueReminder(const ServiceCall& call);
     ServiceAnswer resetPassword(const ServiceCall& call);
     ServiceAnswer changePassword(const ServiceCall& call);
+    ServiceAnswer requestATestDrive(const ServiceCall& call);
 
     Account* accountByEmail(const QString& email);
     const Account* accountByEmail(const QString& email) const;

@@ -3,8 +3,10 @@
 #include "app/views/AccountView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
+#include "app/views/ColorView.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
+#include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
 #include "runtime/ui/ViewClass.h"
 
@@ -19,6 +21,8 @@ void registerScreens()
     ViewClass::registerClass<ModelsList>();
     ViewClass::registerClass<ModelsTypeList>();
     ViewClass::registerClass<AccountView>();
+    ViewClass::registerClass<ModelTypeDetails>();
+    ViewClass::registerClass<ColorView>();
 }
 
 } // namespace qor::views

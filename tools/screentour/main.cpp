@@ -5,17 +5,23 @@
 // Writes home.png, placeholder.png, popup.png, busy.png, menu.png, the showroom (showroom.png, brands-cars.png,
 // brands-trucks.png, models.png, modeltypes.png), home-landscape.png, and the home screen of an Android phone and
 // tablet at their own screen sizes (home-phone.png, home-tablet.png), and the login and registration page
-// (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png) into OUTDIR.
+// (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png), the model-type
+// page of a phone (modeltype.png, modeltype-share.png, modeltype-category3.png) and the colours screen on its side
+// (colors.png, colors-third.png) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
+#include "app/views/ColorView.h"
+#include "app/views/ColorViewInnerClass0.h"
+#include "app/views/ModelTypeDetails.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
 #include "framework/components/MyScroller.h"
 #include "framework/components/VLTextInput.h"
+#include "framework/datastorage/DataManager.h"
 #include "framework/datastorage/DataStorage.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "runtime/device/DeviceFacts.h"
@@ -265,6 +271,66 @@ int main(int argc, char** argv)
         waitForIdle(main);
         ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("AccountView")));
         ok &= shoot(window, out, QStringLiteral("account-dense"));
+    }
+    {
+        // The model-type page of an Android phone (480 x 800 at 240 dpi) over a stored copy of the sample's details,
+        // its share menu, a category-3 page, then the colours screen on its side (800 x 480).
+        runtime::device::DeviceFacts::inject(
+            {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800});
+        ApplicationManager::resetTabletTest();
+        window.resize(480, 800);
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            auto& catalogue = server.store().catalogue();
+            const auto stored = [&catalogue](int category) {
+                for (int id : catalogue.modelTypeIds()) {
+                    const auto details = catalogue.modelTypeDetails(id);
+                    if (int(details->categoryId()) != category)
+                        continue;
+                    const QVariant copy =
+                        runtime::amf::decode(
+                            runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
+                            .value;
+                    velmora::datastorage::DataManager::instance().writeData(
+                        velmora::datastorage::DataStorage::fileCache(),
+                        qor::model::DataModel::ModelTypeFilePrefix + QString::number(id), copy);
+                    return copy;
+                }
+                return QVariant();
+            };
+            qor::Main main;
+            main.start(&window);
+            waitForIdle(main);
+            const QVariant car = stored(1);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("ModelTypeDetails")), car);
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("modeltype"));
+            if (auto* page = qobject_cast<qor::views::ModelTypeDetails*>(main.navigator()->activeView())) {
+                page->additionalIcon_clickHandler();
+                ok &= shoot(window, out, QStringLiteral("modeltype-share"));
+                ApplicationManager::hideMenu();
+                runFor(500);
+            }
+            ApplicationManager::popView();
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("ModelTypeDetails")), stored(3));
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("modeltype-category3"));
+            ApplicationManager::popToFirstView();
+            runFor(300);
+            window.resize(800, 480);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("ColorView")), car);
+            ok &= shoot(window, out, QStringLiteral("colors"));
+            if (auto* colours = qobject_cast<qor::views::ColorView*>(main.navigator()->activeView())) {
+                if (colours->swatches().size() > 2)
+                    colours->swatches().at(2)->colorButton_clickHandler();
+                ok &= shoot(window, out, QStringLiteral("colors-third"));
+            }
+            ApplicationManager::popToFirstView();
+        } else {
+            std::fprintf(stderr, "model type: the sample server could not listen\n");
+            ok = false;
+        }
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();
