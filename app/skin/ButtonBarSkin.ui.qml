@@ -1,5 +1,4 @@
 import QtQuick
-import runtime.ui
 import qor.skin
 
 // Behind the tab bar's tabs: the bar's styled height; nothing drawn of its own. The disabled bar is at alpha 0.5
