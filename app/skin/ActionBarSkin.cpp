@@ -20,7 +20,8 @@ int channel(int c, int percent)
 
 } // namespace
 
-ActionBarSkin::ActionBarSkin(QQuickItem* parent) : LayoutItem(parent)
+ActionBarSkin::ActionBarSkin(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     readStyles();
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,

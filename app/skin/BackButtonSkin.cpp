@@ -2,7 +2,10 @@
 
 namespace qor::skin {
 
-BackButtonSkin::BackButtonSkin(QQuickItem* parent) : ControlSkin(parent) {}
+BackButtonSkin::BackButtonSkin(QQuickItem* parent)
+    : ControlSkin(parent)
+{
+}
 
 BackButtonSkin::~BackButtonSkin() = default;
 

@@ -2,7 +2,10 @@
 
 namespace qor::skin {
 
-ButtonBarButtonSkin::ButtonBarButtonSkin(QQuickItem* parent) : ControlSkin(parent) {}
+ButtonBarButtonSkin::ButtonBarButtonSkin(QQuickItem* parent)
+    : ControlSkin(parent)
+{
+}
 
 ButtonBarButtonSkin::~ButtonBarButtonSkin() = default;
 

@@ -31,10 +31,7 @@ signals:
     void barHeightChanged();
 
 protected:
-    QUrl layoutUrl() const override
-    {
-        return runtime::ui::moduleLayoutUrl("qor.skin", "ButtonBarButtonSkin.ui.qml");
-    }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.skin", "ButtonBarButtonSkin.ui.qml"); }
     QString stateOf(const QQuickItem* host) const override { return buttonState(host, true); }
 
 private:

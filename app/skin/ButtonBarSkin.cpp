@@ -19,8 +19,10 @@ const QString kHeight = QStringLiteral("height");
 } // namespace
 
 ButtonBarSkin::ButtonBarSkin(QQuickItem* parent)
-    : ControlSkin(parent), firstButton(&ButtonBarSkinInnerClass0::make),
-      middleButton(&ButtonBarSkinInnerClass1::make), lastButton(&ButtonBarSkinInnerClass2::make)
+    : ControlSkin(parent)
+    , firstButton(&ButtonBarSkinInnerClass0::make)
+    , middleButton(&ButtonBarSkinInnerClass1::make)
+    , lastButton(&ButtonBarSkinInnerClass2::make)
 {
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
             [this](const QString& selector, const QString& name) {

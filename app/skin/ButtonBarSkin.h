@@ -55,7 +55,6 @@ protected:
     QStringList replacedDelegates() const override { return {}; }
     void hostTaken(QQuickItem* host) override;
 
-
 private slots:
     void dressTabs();
 

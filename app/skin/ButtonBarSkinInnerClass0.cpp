@@ -2,7 +2,10 @@
 
 namespace qor::skin {
 
-ButtonBarSkinInnerClass0::ButtonBarSkinInnerClass0(QQuickItem* parent) : ButtonBarButtonSkin(parent) {}
+ButtonBarSkinInnerClass0::ButtonBarSkinInnerClass0(QQuickItem* parent)
+    : ButtonBarButtonSkin(parent)
+{
+}
 
 ButtonBarSkinInnerClass0::~ButtonBarSkinInnerClass0() = default;
 

@@ -2,7 +2,10 @@
 
 namespace qor::skin {
 
-ButtonBarSkinInnerClass1::ButtonBarSkinInnerClass1(QQuickItem* parent) : ButtonBarButtonSkin(parent) {}
+ButtonBarSkinInnerClass1::ButtonBarSkinInnerClass1(QQuickItem* parent)
+    : ButtonBarButtonSkin(parent)
+{
+}
 
 ButtonBarSkinInnerClass1::~ButtonBarSkinInnerClass1() = default;
 

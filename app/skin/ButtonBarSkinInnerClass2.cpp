@@ -2,7 +2,10 @@
 
 namespace qor::skin {
 
-ButtonBarSkinInnerClass2::ButtonBarSkinInnerClass2(QQuickItem* parent) : ButtonBarButtonSkin(parent) {}
+ButtonBarSkinInnerClass2::ButtonBarSkinInnerClass2(QQuickItem* parent)
+    : ButtonBarButtonSkin(parent)
+{
+}
 
 ButtonBarSkinInnerClass2::~ButtonBarSkinInnerClass2() = default;
 

@@ -11,7 +11,8 @@ const QString kSelected = QStringLiteral("buttonBackgroundSelected");
 
 } // namespace
 
-ButtonSkin::ButtonSkin(QQuickItem* parent) : ControlSkin(parent)
+ButtonSkin::ButtonSkin(QQuickItem* parent)
+    : ControlSkin(parent)
 {
     connect(model::AssetsModel::staticEventDispatcher(), &model::AssetsModelDispatcher::propertyChange, this,
             [this](const QString& member) {

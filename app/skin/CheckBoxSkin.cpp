@@ -2,7 +2,10 @@
 
 namespace qor::skin {
 
-CheckBoxSkin::CheckBoxSkin(QQuickItem* parent) : ControlSkin(parent) {}
+CheckBoxSkin::CheckBoxSkin(QQuickItem* parent)
+    : ControlSkin(parent)
+{
+}
 
 CheckBoxSkin::~CheckBoxSkin() = default;
 

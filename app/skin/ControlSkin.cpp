@@ -22,7 +22,10 @@ QQuickItem* itemProperty(QQuickItem* host, const QString& name)
 
 } // namespace
 
-ControlSkin::ControlSkin(QQuickItem* parent) : LayoutItem(parent) {}
+ControlSkin::ControlSkin(QQuickItem* parent)
+    : LayoutItem(parent)
+{
+}
 
 ControlSkin::~ControlSkin() = default;
 

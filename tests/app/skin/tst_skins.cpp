@@ -144,10 +144,7 @@ private slots:
 
     // ---- CheckBoxSkin
 
-    void checkBoxStates_data()
-    {
-        tableOfStates();
-    }
+    void checkBoxStates_data() { tableOfStates(); }
 
     void checkBoxStates()
     {
@@ -233,10 +230,14 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<qreal>("opacity");
-        QTest::newRow("up") << "up" << "buttonNotSelectedPic" << 1.0;
-        QTest::newRow("over") << "over" << "buttonNotSelectedPic" << 1.0;
-        QTest::newRow("down") << "down" << "buttonSelectedPic" << 1.0;
-        QTest::newRow("disabled") << "disabled" << "buttonNotSelectedPic" << 0.6;
+        QTest::newRow("up") << "up"
+                            << "buttonNotSelectedPic" << 1.0;
+        QTest::newRow("over") << "over"
+                              << "buttonNotSelectedPic" << 1.0;
+        QTest::newRow("down") << "down"
+                              << "buttonSelectedPic" << 1.0;
+        QTest::newRow("disabled") << "disabled"
+                                  << "buttonNotSelectedPic" << 0.6;
     }
 
     void buttonStates()
@@ -290,7 +291,8 @@ private slots:
         QVERIFY(bar);
         auto* skin = skinOf<ButtonBarSkin>(bar);
         QVERIFY(skin);
-        QCOMPARE(QQmlProperty::read(bar, "contentItem").value<QQuickItem*>()->objectName(), QStringLiteral("dataGroup"));
+        QCOMPARE(QQmlProperty::read(bar, "contentItem").value<QQuickItem*>()->objectName(),
+                 QStringLiteral("dataGroup"));
         QCOMPARE(bar->height(), 60.0);
         QStringList classes;
         QList<QQuickItem*> tabs;
@@ -345,10 +347,7 @@ private slots:
         QCOMPARE(tabSkin->layoutRoot()->opacity(), 1.0);
     }
 
-    void tabStates_data()
-    {
-        tableOfStates();
-    }
+    void tabStates_data() { tableOfStates(); }
 
     void tabStates()
     {
@@ -384,10 +383,22 @@ private slots:
         QTest::addColumn<QString>("bottom");
         QTest::addColumn<QString>("border");
         QTest::addColumn<qreal>("opacity");
-        QTest::newRow("up") << "up" << "#5d84b0" << "#2d5a8a" << "#17324f" << 1.0;
-        QTest::newRow("over") << "over" << "#5d84b0" << "#2d5a8a" << "#17324f" << 1.0;
-        QTest::newRow("down") << "down" << "#000000" << "#000000" << "#3c3c3c" << 1.0;
-        QTest::newRow("disabled") << "disabled" << "#5d84b0" << "#2d5a8a" << "#17324f" << 0.6;
+        QTest::newRow("up") << "up"
+                            << "#5d84b0"
+                            << "#2d5a8a"
+                            << "#17324f" << 1.0;
+        QTest::newRow("over") << "over"
+                              << "#5d84b0"
+                              << "#2d5a8a"
+                              << "#17324f" << 1.0;
+        QTest::newRow("down") << "down"
+                              << "#000000"
+                              << "#000000"
+                              << "#3c3c3c" << 1.0;
+        QTest::newRow("disabled") << "disabled"
+                                  << "#5d84b0"
+                                  << "#2d5a8a"
+                                  << "#17324f" << 0.6;
     }
 
     void backButtonStates()
@@ -426,8 +437,9 @@ private slots:
                                << QStringList({"#ffffffff", "#ffffffff", "#ffffffff", "#ffb2b2b2", "#ffffffff"});
         // 0x33: +60 -> 51 + 204*0.6 = 173.4; +10 -> 71.4; -30 -> 35.7; +40 -> 132.6 (each cut to a whole number)
         // 0x66: 193.8, 117.3, 71.4, 163.2; 0x99: 214.2, 163.2, 107.1, 193.8
-        QTest::newRow("mid, half alpha")
-            << 0x336699u << 0.5 << QStringList({"#80adc1d6", "#80adc1d6", "#804775a3", "#8023476b", "#8084a3c1"});
+        QTest::newRow("mid, half alpha") << 0x336699u << 0.5
+                                         << QStringList(
+                                                {"#80adc1d6", "#80adc1d6", "#804775a3", "#8023476b", "#8084a3c1"});
     }
 
     void actionBarColours()
@@ -476,9 +488,9 @@ private slots:
         const QRgb above = image.pixel(150, step - 1);
         const QRgb below = image.pixel(150, step);
         const QRgb bottom = image.pixel(150, height - 1);
-        const QString seen = QStringLiteral("top %1, above %2, below %3, bottom %4")
-                                 .arg(QColor(top).name(), QColor(above).name(), QColor(below).name(),
-                                      QColor(bottom).name());
+        const QString seen =
+            QStringLiteral("top %1, above %2, below %3, bottom %4")
+                .arg(QColor(top).name(), QColor(above).name(), QColor(below).name(), QColor(bottom).name());
         QVERIFY2(near(top, skin->topColor(), tolerance), qPrintable(seen));
         QVERIFY2(near(above, skin->aboveStepColor(), tolerance), qPrintable(seen));
         QVERIFY2(near(below, skin->belowStepColor(), 2), qPrintable(seen));
