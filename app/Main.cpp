@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/model/AssetsModel.h"
+#include "app/skin/ActionBarSkin.h"
 #include "app/views/Home.h"
 #include "app/views/ScreenRegistry.h"
 #include "framework/components/GallerySavingPicture.h"
@@ -9,6 +10,7 @@
 #include "framework/views/ApplicationManager.h"
 #include "runtime/device/SoftKeyboard.h"
 #include "runtime/device/Stage.h"
+#include "runtime/ui/ActionBar.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "runtime/ui/ViewNavigator.h"
 
@@ -129,6 +131,9 @@ const QList<SheetValue>& styleSheet()
         {kColorButton, QStringLiteral("buttonWidth"), 120},
         {Main::kCheckBoxSelector, QStringLiteral("height"), 40},
         {Main::kCheckBoxSelector, QStringLiteral("width"), 40},
+        {Main::kCheckBoxSelector, QStringLiteral("cornerRadius"), 6},
+        {skin::ActionBarSkin::StyleSelector, QStringLiteral("chromeColor"), 0x0d3159},
+        {skin::ActionBarSkin::StyleSelector, QStringLiteral("backgroundAlpha"), 1.0},
         {Main::kButtonBarSelector, QStringLiteral("height"), 60},
         {Main::kButtonSelector, QStringLiteral("buttonHeight"), 64},
         {Main::kButtonSelector, QStringLiteral("cornerRadius"), 12},
@@ -316,6 +321,12 @@ void Main::layoutReady()
         nav->setDefaultNavigationContent({back});
     if (auto* home = child(QStringLiteral("homeImage")))
         nav->setDefaultActionContent({home});
+    // The app's own action-bar background.
+    if (auto* bar = nav->actionBar()) {
+        auto* background = new skin::ActionBarSkin(bar);
+        background->ensureLayout();
+        bar->setBackgroundItem(background);
+    }
 }
 
 void Main::deactivateHandler()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import com.velmora.components
+import qor.skin
 import qor.views
 import runtime.ui
 
@@ -59,8 +60,7 @@ Item {
                     checkable: false
                     checked: root.view.remember
                     padding: 0
-                    indicator.width: Styles.of("CheckBox").width > 0 ? Styles.of("CheckBox").width : 40
-                    indicator.height: Styles.of("CheckBox").height > 0 ? Styles.of("CheckBox").height : 40
+                    background: CheckBoxSkin { host: checkBox }
                     onClicked: root.view.checkBox_clickHandler()
                 }
 
@@ -80,9 +80,8 @@ Item {
                 objectName: "loginButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(300, email.width)
-                height: Styles.of("Button").buttonHeight > 0 ? Styles.of("Button").buttonHeight : 64
                 text: "Login"
-                font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16
+                background: ButtonSkin { host: loginButton }
                 onClicked: root.view.loginButton_clickHandler()
             }
 
@@ -179,9 +178,8 @@ Item {
                 objectName: "saveButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: loginButton.width
-                height: loginButton.height
                 text: "Save"
-                font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16
+                background: ButtonSkin { host: saveButton }
                 onClicked: root.view.saveButton_clickHandler()
             }
         }

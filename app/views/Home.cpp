@@ -80,6 +80,7 @@ void Home::addButtons(QQuickItem* tiles)
     for (const Module& module : modules()) {
         auto* button = new ImageButton(tiles);
         button->setObjectName(module.button);
+        button->setLabel(module.label);
         button->setStyle(QStringLiteral("upImage"),
                          QVariant::fromValue(modulePicture(QStringLiteral("icons"), module.picture)));
         button->setStyle(QStringLiteral("downImage"),

@@ -32,6 +32,7 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: root.view.labelLines
         elide: Text.ElideRight
+        color: "white"
         font.pixelSize: root.view.labelFontSize > 0 ? root.view.labelFontSize : 12
     }
 }

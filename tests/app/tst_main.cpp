@@ -1,6 +1,7 @@
 #include "app/CustomSplashScreen.h"
 #include "app/Main.h"
 #include "app/model/DataModel.h"
+#include "app/skin/ActionBarSkin.h"
 #include "app/views/Home.h"
 #include "framework/components/BusyIndicatorSkin.h"
 #include "framework/skins/ApplicationSkin.h"
@@ -225,6 +226,22 @@ private slots:
         h->push(runtime::ui::ViewClass::named(QStringLiteral("DealerDetails")));
         QVERIFY(h->click(QStringLiteral("homeImage")));
         QCOMPARE(h->navigator()->length(), 1);
+    }
+
+    void actionBarTakesTheAppBackground()
+    {
+        startMain();
+        h->push(runtime::ui::ViewClass::named(QStringLiteral("Dealerships")));
+        auto* bar = h->navigator()->actionBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->hasBackgroundItem());
+        auto* background = bar->findChild<qor::skin::ActionBarSkin*>();
+        QVERIFY(background);
+        QCOMPARE(background->size(), bar->size());
+        // The style sheet's chrome colour, at full alpha.
+        QCOMPARE(background->colors(), qor::skin::ActionBarSkin::gradientColors(0x0d3159, 1.0));
+        StyleRegistry::instance().setValue(QStringLiteral("ActionBar"), QStringLiteral("chromeColor"), 0x000000);
+        QCOMPARE(background->aboveStepColor(), QColor(0x19, 0x19, 0x19));
     }
 
     void homeButtonsPushTheirModules()

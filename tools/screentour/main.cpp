@@ -6,8 +6,9 @@
 // brands-trucks.png, models.png, modeltypes.png), home-landscape.png, and the home screen of an Android phone and
 // tablet at their own screen sizes (home-phone.png, home-tablet.png), and the login and registration page
 // (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png), the model-type
-// page of a phone (modeltype.png, modeltype-share.png, modeltype-category3.png) and the colours screen on its side
-// (colors.png, colors-third.png) into OUTDIR.
+// page of a phone (modeltype.png, modeltype-share.png, modeltype-category3.png), the colours screen on its side
+// (colors.png, colors-third.png), and the app's skins in their states at a phone, a dense phone and a tablet
+// (skins-phone.png, skins-dense.png, skins-tablet.png) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -26,6 +27,7 @@
 #include "framework/skins/ApplicationSkin.h"
 #include "runtime/device/DeviceFacts.h"
 #include "framework/views/ApplicationManager.h"
+#include "runtime/ui/ActionBar.h"
 #include "runtime/ui/LayoutItem.h"
 #include "runtime/ui/ScreenCapture.h"
 #include "runtime/ui/ViewNavigator.h"
@@ -40,6 +42,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -59,6 +62,56 @@ Column {
             text: modelData
             font.pixelSize: 22
         }
+    }
+}
+)");
+
+// The app's skins on the toolkit's controls, in their states, under the action bar of a pushed screen.
+const QByteArray kSkins = QByteArrayLiteral(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import qor.skin
+Column {
+    spacing: 14
+    padding: 16
+    Row {
+        spacing: 24
+        CheckBox { id: c1; text: "Remember me"; background: CheckBoxSkin { host: c1 } }
+        CheckBox { id: c2; text: "Selected"; checked: true; background: CheckBoxSkin { host: c2 } }
+    }
+    Row {
+        spacing: 24
+        CheckBox { id: c3; text: "Pressed"; checked: true; down: true; background: CheckBoxSkin { host: c3 } }
+        CheckBox { id: c4; text: "Disabled"; checked: true; enabled: false; background: CheckBoxSkin { host: c4 } }
+    }
+    Row {
+        spacing: 16
+        Button { id: b1; text: "Login"; background: ButtonSkin { host: b1 } }
+        Button { id: b2; text: "Pressed"; down: true; background: ButtonSkin { host: b2 } }
+        Button { id: b3; text: "Disabled"; enabled: false; background: ButtonSkin { host: b3 } }
+    }
+    TabBar {
+        id: t1
+        width: 440
+        currentIndex: 1
+        background: ButtonBarSkin { host: t1 }
+        TabButton { text: "ALL" }
+        TabButton { text: "CARS" }
+        TabButton { text: "BIKES" }
+    }
+    TabBar {
+        id: t2
+        width: 440
+        enabled: false
+        background: ButtonBarSkin { host: t2 }
+        TabButton { text: "FAQ" }
+        TabButton { text: "RATINGS" }
+    }
+    Row {
+        spacing: 16
+        Button { id: g1; text: "Back"; background: BackButtonSkin { host: g1 } }
+        Button { id: g2; text: "Pressed"; down: true; background: BackButtonSkin { host: g2 } }
+        Button { id: g3; text: "Disabled"; enabled: false; background: BackButtonSkin { host: g3 } }
     }
 }
 )");
@@ -331,6 +384,37 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "model type: the sample server could not listen\n");
             ok = false;
         }
+    }
+    // The skins at a phone (480 x 800 at 160 dpi, small), a dense phone (1080 x 1920 at 540 dpi) and a tablet
+    // (1280 x 800 at 160 dpi), each at its own screen size, under the action bar's own background.
+    const struct {
+        const char* name;
+        runtime::device::DeviceFacts facts;
+    } skinPages[] = {
+        {"skins-phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 480, 800}},
+        {"skins-dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 540, 1080, 1920}},
+        {"skins-tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+    };
+    for (const auto& page : skinPages) {
+        runtime::device::DeviceFacts::inject(page.facts);
+        ApplicationManager::resetTabletTest();
+        window.resize(page.facts.screenResolutionX, page.facts.screenResolutionY);
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("RentACar")));
+        QQmlComponent component(runtime::ui::sharedEngine());
+        component.setData(kSkins, QUrl(QStringLiteral("qrc:/tools/screentour/Skins.qml")));
+        std::unique_ptr<QQuickItem> gallery(qobject_cast<QQuickItem*>(component.create()));
+        if (!gallery) {
+            std::fprintf(stderr, "%s: %s\n", page.name, qPrintable(component.errorString()));
+            ok = false;
+            continue;
+        }
+        gallery->setParentItem(window.contentItem());
+        gallery->setY(main.navigator()->actionBar()->height());
+        gallery->setZ(10);
+        ok &= shoot(window, out, QString::fromLatin1(page.name));
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();

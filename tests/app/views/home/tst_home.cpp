@@ -5,6 +5,7 @@
 #include "app/beans/CustomerDataBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/Home.h"
+#include "framework/skins/IconButtonSkin.h"
 #include "framework/components/ImageButton.h"
 #include "framework/model/ServicesModel.h"
 #include "framework/skins/ApplicationSkin.h"
@@ -65,6 +66,7 @@ private slots:
 
     void buttonsAndTheirGate_data();
     void buttonsAndTheirGate();
+    void buttonsCarryTheirLabels();
     void catalogueLoadsOnceAtFirstActivation();
     void declinedFirstDownloadIsAskedAgainOnReturn();
     void bannerPushesInformation();
@@ -163,6 +165,27 @@ void TestHome::buttonsAndTheirGate()
         QVERIFY(data.canConvert<ViewClass>());
         QCOMPARE(data.value<ViewClass>().name(), dataClass);
     }
+}
+
+void TestHome::buttonsCarryTheirLabels()
+{
+    startApp();
+    const QStringList expected = {"Showroom", "Maintenance", "Assistance", "Used Vehicles", "Inspection Fee",
+                                  "Rent a Car", "Dealers", "News", "My Account"};
+    QStringList shown;
+    for (const Home::Module& module : Home::modules()) {
+        auto* button = qobject_cast<velmora::components::ImageButton*>(m_harness->find(module.button));
+        QVERIFY(button);
+        auto* label = button->skin()->labelDisplay();
+        QVERIFY(label);
+        QVERIFY2(label->isVisible(), qPrintable(module.button));
+        shown.append(label->property("text").toString());
+        // Under the picture, inside the button.
+        QVERIFY(label->height() > 0);
+        QVERIFY(label->mapToItem(button, QPointF(0, label->height())).y() <= button->height() + 0.5);
+        QVERIFY(button->skin()->image()->height() < button->height());
+    }
+    QCOMPARE(shown, expected);
 }
 
 void TestHome::catalogueLoadsOnceAtFirstActivation()
