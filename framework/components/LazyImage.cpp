@@ -62,7 +62,6 @@ LazyImage::LazyImage(QQuickItem* parent) : LayoutItem(parent)
 {
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
             &LazyImage::lookChanged);
-    connect(this, &QQuickItem::parentChanged, this, &LazyImage::followParent);
     followParent();
     ensureLayout();
 }
@@ -80,6 +79,14 @@ QUrl LazyImage::layoutUrl() const
 void LazyImage::layoutReady()
 {
     applySizes();
+}
+
+void LazyImage::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    LayoutItem::itemChange(change, data);
+    // Not a connection to our own parentChanged: that one still fires from ~QQuickItem, after this destructor.
+    if (change == ItemParentHasChanged)
+        followParent();
 }
 
 // ---- loading ----

@@ -162,6 +162,7 @@ signals:
 protected:
     QUrl layoutUrl() const override;
     void layoutReady() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     Q_DISABLE_COPY(LazyImage)

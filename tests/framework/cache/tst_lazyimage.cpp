@@ -645,6 +645,37 @@ private slots:
         QCOMPARE(view->bitmapImage()->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
     }
 
+    void followsItsHolderThroughReparentingAndDestruction()
+    {
+        auto* first = new QQuickItem(m_window->contentItem());
+        first->setSize({300, 120});
+        auto* second = new QQuickItem(m_window->contentItem());
+        second->setSize({180, 60});
+        QPointer<LazyImage> view = new LazyImage(first);
+        QCOMPARE(view->size(), QSizeF(300, 120));
+        first->setSize({320, 140});
+        QCOMPARE(view->size(), QSizeF(320, 140));
+
+        view->setParentItem(second);
+        QCOMPARE(view->size(), QSizeF(180, 60));
+        first->setSize({500, 400}); // the old holder no longer sizes it
+        QCOMPARE(view->size(), QSizeF(180, 60));
+        second->setHeight(90);
+        QCOMPARE(view->size(), QSizeF(180, 90));
+
+        // Destroyed while it still has a parent: the base class's destructor detaches it from its parent after
+        // this class is gone, so nothing of the view may run then.
+        delete view.data();
+        QVERIFY(view.isNull());
+        second->setSize({10, 10});
+        QCOMPARE(second->childItems().size(), 0);
+
+        // Destroyed with its holder.
+        view = new LazyImage(first);
+        delete first;
+        QVERIFY(view.isNull());
+    }
+
     void renderToPng()
     {
         // a look at the three faces: downloading, showing, "Tap To Refresh"
@@ -657,7 +688,7 @@ private slots:
             auto* view = new LazyImage(m_window->contentItem());
             view->setFillsParent(false);
             view->setSize({200, 150});
-            view->setPosition({10 + i * 215, 25});
+            view->setPosition({10.0 + i * 215, 25});
             views << view;
         }
         views[0]->loadImage(m_server->url("/p/slow.png"), kGroup, QString());
