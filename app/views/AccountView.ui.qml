@@ -19,8 +19,8 @@ Item {
             id: vLayout
             objectName: "vLayout"
             width: scroll.width
-            spacing: 10
-            padding: 16
+            spacing: root.view.formSpacing
+            padding: root.view.formPadding
 
             // ---- login
             Label {
@@ -79,7 +79,7 @@ Item {
                 id: loginButton
                 objectName: "loginButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, email.width)
+                width: root.view.buttonWidth
                 height: Styles.of("Button").buttonHeight > 0 ? Styles.of("Button").buttonHeight : 64
                 text: "Login"
                 font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16

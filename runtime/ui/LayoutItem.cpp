@@ -86,12 +86,6 @@ QVariant LayoutItem::childProperty(const QString& objectName, const char* proper
     return item ? item->property(property) : QVariant();
 }
 
-void LayoutItem::setChildProperty(const QString& objectName, const char* property, const QVariant& value)
-{
-    if (auto* item = child(objectName))
-        item->setProperty(property, value);
-}
-
 void LayoutItem::followLayoutImplicitSize(Qt::Orientations orientations)
 {
     QQuickItem* root = m_root;

@@ -58,9 +58,9 @@ public:
     {
         return qobject_cast<T*>(child(objectName));
     }
-    // Reads and writes a property of a layout item; no-ops when the item does not exist.
+    // Reads a property of a layout item; invalid when the item does not exist. A layout is never written into:
+    // it binds to this class's properties.
     QVariant childProperty(const QString& objectName, const char* property) const;
-    void setChildProperty(const QString& objectName, const char* property, const QVariant& value);
 
 protected:
     // The layout file of this class; an empty URL means no layout.
