@@ -59,8 +59,8 @@ Item {
                     checkable: false
                     checked: root.view.remember
                     padding: 0
-                    indicator.width: Styles.of("CheckBox").width > 0 ? Styles.of("CheckBox").width : 40
-                    indicator.height: Styles.of("CheckBox").height > 0 ? Styles.of("CheckBox").height : 40
+                    indicator.width: Styles.of("CheckBox").width
+                    indicator.height: Styles.of("CheckBox").height
                     onClicked: root.view.checkBox_clickHandler()
                 }
 
@@ -71,7 +71,7 @@ Item {
                     text: "Remember me"
                     color: "white"
                     // A Label's own `style` is its text style: the base size comes from the registry.
-                    font.pixelSize: Styles.of("global").fontSize > 0 ? Styles.of("global").fontSize : 16
+                    font.pixelSize: Styles.global.fontSize
                 }
             }
 
@@ -80,9 +80,9 @@ Item {
                 objectName: "loginButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.view.buttonWidth
-                height: Styles.of("Button").buttonHeight > 0 ? Styles.of("Button").buttonHeight : 64
+                height: Styles.of("Button").buttonHeight
                 text: "Login"
-                font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16
+                font.pixelSize: Styles.global.fontSize
                 onClicked: root.view.loginButton_clickHandler()
             }
 
@@ -181,7 +181,7 @@ Item {
                 width: loginButton.width
                 height: loginButton.height
                 text: "Save"
-                font.pixelSize: Styles.global.fontSize > 0 ? Styles.global.fontSize : 16
+                font.pixelSize: Styles.global.fontSize
                 onClicked: root.view.saveButton_clickHandler()
             }
         }
