@@ -91,8 +91,8 @@ void AppMenuSkin::layoutPass()
     const qreal contentY = h - m + TitleBarHeight;
     const qreal contentHeight = qMax<qreal>(0, m - TitleBarHeight - BottomMargin);
     const QString title = m_host->menuTitle();
-    const bool changed = m_backgroundVisible != background.isValid() || m_backgroundFill != fill ||
-                         m_topFill != top || m_bottomFill != bottom || m_menuTitle != title || m_titleY != titleY ||
+    const bool changed = m_backgroundVisible != background.isValid() || m_backgroundFill != fill || m_topFill != top ||
+                         m_bottomFill != bottom || m_menuTitle != title || m_titleY != titleY ||
                          m_contentY != contentY || m_contentHeight != contentHeight;
     m_backgroundVisible = background.isValid();
     m_backgroundFill = fill;

@@ -14,8 +14,8 @@ struct StyleDefault {
 
 // The style sheet's defaults for the styles the framework's layouts read.
 constexpr StyleDefault kDefaults[] = {
-    {"global", "fontSize", 24},     {"Button", "buttonHeight", 64}, {"Button", "cornerRadius", 8},
-    {"CheckBox", "width", 40},      {"CheckBox", "height", 40},
+    {"global", "fontSize", 24}, {"Button", "buttonHeight", 64}, {"Button", "cornerRadius", 8},
+    {"CheckBox", "width", 40},  {"CheckBox", "height", 40},
 };
 
 } // namespace

@@ -33,12 +33,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QVariant>("fallback"); // what a layout sees while the style is unset
         QTest::addColumn<QVariant>("appValue");
-        QTest::newRow("base font size") << "global" << "fontSize" << QVariant(24) << QVariant(16);
-        QTest::newRow("button height") << "Button" << "buttonHeight" << QVariant(64) << QVariant(90);
-        QTest::newRow("button corner") << "Button" << "cornerRadius" << QVariant(8) << QVariant(12);
-        QTest::newRow("check box width") << "CheckBox" << "width" << QVariant(40) << QVariant(100);
-        QTest::newRow("check box height") << "CheckBox" << "height" << QVariant(40) << QVariant(20);
-        QTest::newRow("no default") << "global" << "busyIndicatorWidth" << QVariant() << QVariant(90);
+        QTest::newRow("base font size") << "global"
+                                        << "fontSize" << QVariant(24) << QVariant(16);
+        QTest::newRow("button height") << "Button"
+                                       << "buttonHeight" << QVariant(64) << QVariant(90);
+        QTest::newRow("button corner") << "Button"
+                                       << "cornerRadius" << QVariant(8) << QVariant(12);
+        QTest::newRow("check box width") << "CheckBox"
+                                         << "width" << QVariant(40) << QVariant(100);
+        QTest::newRow("check box height") << "CheckBox"
+                                          << "height" << QVariant(40) << QVariant(20);
+        QTest::newRow("no default") << "global"
+                                    << "busyIndicatorWidth" << QVariant() << QVariant(90);
     }
 
     void layoutsSeeTheDefaultUntilTheAppSetsAValue()
