@@ -9,16 +9,10 @@ CustomSplashScreen::CustomSplashScreen(QQuickItem* parent) : PictureItem(parent)
     setFillMode(FillMode::Letterbox);
     setFillColor(Qt::black);
     setZ(100000);
-    fitParent();
-    connect(this, &QQuickItem::parentChanged, this, &CustomSplashScreen::fitParent);
+    m_fill.setEnabled(true);
 }
 
-CustomSplashScreen::~CustomSplashScreen()
-{
-    disconnect(this, &QQuickItem::parentChanged, this, &CustomSplashScreen::fitParent);
-    disconnect(m_widthConnection);
-    disconnect(m_heightConnection);
-}
+CustomSplashScreen::~CustomSplashScreen() = default;
 
 QUrl CustomSplashScreen::pictureFor(QSizeF size)
 {
@@ -36,16 +30,11 @@ void CustomSplashScreen::geometryChange(const QRectF& newGeometry, const QRectF&
     setSource(pictureFor(newGeometry.size()));
 }
 
-void CustomSplashScreen::fitParent()
+void CustomSplashScreen::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    disconnect(m_widthConnection);
-    disconnect(m_heightConnection);
-    auto* p = parentItem();
-    if (!p)
-        return;
-    setSize(p->size());
-    m_widthConnection = connect(p, &QQuickItem::widthChanged, this, [this, p] { setWidth(p->width()); });
-    m_heightConnection = connect(p, &QQuickItem::heightChanged, this, [this, p] { setHeight(p->height()); });
+    PictureItem::itemChange(change, data);
+    if (change == ItemParentHasChanged)
+        m_fill.parentChanged();
 }
 
 } // namespace qor

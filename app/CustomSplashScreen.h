@@ -7,6 +7,7 @@
 //   ... start the app ...
 //   splash.hide();
 
+#include "runtime/ui/ParentFill.h"
 #include "runtime/ui/PictureItem.h"
 
 namespace qor {
@@ -26,13 +27,12 @@ public:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     Q_DISABLE_COPY(CustomSplashScreen)
-    void fitParent();
 
-    QMetaObject::Connection m_widthConnection;
-    QMetaObject::Connection m_heightConnection;
+    runtime::ui::ParentFill m_fill{this};
 };
 
 } // namespace qor

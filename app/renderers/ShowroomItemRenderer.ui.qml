@@ -104,7 +104,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: "Brand Support"
         color: "white"
-        font.pixelSize: Math.max(12, (Styles.global.fontSize || 24) - 6)
+        font.pixelSize: Math.max(12, Styles.global.fontSize - 6)
         font.underline: true
 
         MouseArea {

@@ -31,10 +31,13 @@ using velmora::views::ApplicationManager;
 
 namespace services = qor::beans::services;
 
-// The widths and gaps of a dense screen.
+// The widths and gaps of the form, on a dense screen and on others.
 constexpr int kDenseButtonWidth = 500;
 constexpr int kDenseGap = 15;
 constexpr int kDenseMargin = 20;
+constexpr int kButtonWidth = 300;
+constexpr int kGap = 10;
+constexpr int kMargin = 16;
 
 // A message popup with OK only and no close handler.
 void showMessage(const QString& text)
@@ -95,15 +98,27 @@ void AccountView::layoutReady()
     }
 }
 
-void AccountView::creationCompleteHandler()
+int AccountView::formSpacing() const
 {
-    AbstractView::creationCompleteHandler();
-    if (!m_dense)
-        return;
-    setChildProperty(QStringLiteral("saveButton"), "width", kDenseButtonWidth);
-    setChildProperty(QStringLiteral("loginButton"), "width", kDenseButtonWidth);
-    setChildProperty(QStringLiteral("vLayout"), "spacing", kDenseGap);
-    setChildProperty(QStringLiteral("vLayout"), "padding", kDenseMargin);
+    return m_dense ? kDenseGap : kGap;
+}
+
+int AccountView::formPadding() const
+{
+    return m_dense ? kDenseMargin : kMargin;
+}
+
+qreal AccountView::buttonWidth() const
+{
+    // The inputs span the form inside its margins; the form is as wide as the screen.
+    return m_dense ? qreal(kDenseButtonWidth) : qMin<qreal>(kButtonWidth, width() - 2 * formPadding());
+}
+
+void AccountView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    AbstractView::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        emit buttonWidthChanged();
 }
 
 VLTextInput* AccountView::input(const QString& objectName) const

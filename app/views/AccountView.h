@@ -34,6 +34,10 @@ class AccountView : public velmora::views::AbstractView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(int formSpacing READ formSpacing CONSTANT)
+    Q_PROPERTY(int formPadding READ formPadding CONSTANT)
+    Q_PROPERTY(qreal buttonWidth READ buttonWidth NOTIFY buttonWidthChanged)
+
     Q_PROPERTY(bool remember READ remember NOTIFY rememberChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(int headingFontSize READ headingFontSize CONSTANT)
@@ -77,6 +81,12 @@ public:
     QString inputText(const QString& objectName) const;
     velmora::components::VLTextInput* input(const QString& objectName) const;
 
+    // The geometry of the form `vLayout`: its gap and margin, and the width of `loginButton` and `saveButton`
+    // (500 on a dense screen, else the inputs' width up to 300).
+    int formSpacing() const;
+    int formPadding() const;
+    qreal buttonWidth() const;
+
     // ---- taps
     Q_INVOKABLE void loginButton_clickHandler();
     Q_INVOKABLE void labelForgotPassword_clickHandler();
@@ -86,11 +96,12 @@ public:
 signals:
     void rememberChanged();
     void messageChanged();
+    void buttonWidthChanged();
 
 protected:
     QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "AccountView.ui.qml"); }
     void layoutReady() override;
-    void creationCompleteHandler() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

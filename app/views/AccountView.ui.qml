@@ -20,8 +20,8 @@ Item {
             id: vLayout
             objectName: "vLayout"
             width: scroll.width
-            spacing: 10
-            padding: 16
+            spacing: root.view.formSpacing
+            padding: root.view.formPadding
 
             // ---- login
             Label {
@@ -71,7 +71,7 @@ Item {
                     text: "Remember me"
                     color: "white"
                     // A Label's own `style` is its text style: the base size comes from the registry.
-                    font.pixelSize: Styles.of("global").fontSize > 0 ? Styles.of("global").fontSize : 16
+                    font.pixelSize: Styles.global.fontSize
                 }
             }
 
@@ -79,8 +79,9 @@ Item {
                 id: loginButton
                 objectName: "loginButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, email.width)
+                width: root.view.buttonWidth
                 text: "Login"
+                font.pixelSize: Styles.global.fontSize
                 background: ButtonSkin { host: loginButton }
                 onClicked: root.view.loginButton_clickHandler()
             }
@@ -179,6 +180,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: loginButton.width
                 text: "Save"
+                font.pixelSize: Styles.global.fontSize
                 background: ButtonSkin { host: saveButton }
                 onClicked: root.view.saveButton_clickHandler()
             }

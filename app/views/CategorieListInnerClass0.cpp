@@ -103,13 +103,13 @@ void CategorieListInnerClass0::itemIcon_statusHandler(int status)
     auto* element = itemIcon();
     if (status != kImageReady || !element)
         return;
-    const QSize size = pictureSize();
-    if (size.isValid()) {
-        element->setSize(size);
-    } else {
-        element->resetWidth();
-        element->resetHeight();
-    }
+    QSizeF size = pictureSize();
+    if (size.isEmpty())
+        size = element->property("sourceSize").toSizeF();
+    if (m_iconSize == size)
+        return;
+    m_iconSize = size;
+    emit iconSizeChanged();
 }
 
 } // namespace qor::views

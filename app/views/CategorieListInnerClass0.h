@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <QSize>
+#include <QSizeF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,6 +30,7 @@ class CategorieListInnerClass0 : public runtime::ui::LayoutItem {
     Q_PROPERTY(QString name READ name NOTIFY categoryChanged)
     Q_PROPERTY(bool groupEnabled READ groupEnabled NOTIFY categoryChanged)
     Q_PROPERTY(int nameFontSize READ nameFontSize CONSTANT)
+    Q_PROPERTY(QSizeF iconSize READ iconSize NOTIFY iconSizeChanged)
 public:
     static inline const QString CacheGroup = QStringLiteral("_Categories");
     // The one category name whose tile cannot be opened.
@@ -51,6 +53,9 @@ public:
     // Whether the pressed picture is the one asked for last.
     bool showsSelectedIcon() const { return m_showsSelected; }
     QQuickItem* itemIcon() const { return child(QStringLiteral("itemIcon")); }
+    // The size of `itemIcon`, bound by the layout: set when a picture is ready, pictureSize() or else the picture's
+    // own size; empty before the first one.
+    QSizeF iconSize() const { return m_iconSize; }
 
     // Touches on the group: finger down, finger moved out (or the touch taken away), finger up on the tile.
     Q_INVOKABLE void vGroup_mouseDownHandler();
@@ -61,6 +66,7 @@ public:
 
 signals:
     void categoryChanged();
+    void iconSizeChanged();
 
 protected:
     QUrl layoutUrl() const override
@@ -80,6 +86,7 @@ private:
     bool m_groupEnabled = true;
     bool m_showsSelected = false;
     int m_nameFontSize = 0;
+    QSizeF m_iconSize{0, 0};
 };
 
 } // namespace qor::views

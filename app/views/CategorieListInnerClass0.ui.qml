@@ -37,6 +37,8 @@ Item {
             Image {
                 id: itemIcon
                 objectName: "itemIcon"
+                width: root.view.iconSize.width
+                height: root.view.iconSize.height
                 anchors.horizontalCenter: parent.horizontalCenter
                 cache: false
                 smooth: true

@@ -135,12 +135,11 @@ void Home::updatePolish()
 
 void Home::updateBanner()
 {
-    auto* banner = child(QStringLiteral("qorImage"));
-    if (!banner)
+    const QUrl source = model::AssetsModel::banner(velmora::views::ApplicationManager::tablet()).url();
+    if (m_bannerSource == source)
         return;
-    const bool tablet = velmora::views::ApplicationManager::tablet();
-    banner->setProperty("source", model::AssetsModel::banner(tablet).url());
-    banner->setWidth(width());
+    m_bannerSource = source;
+    emit bannerSourceChanged();
 }
 
 } // namespace qor::views

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace qor::views {
@@ -23,6 +24,7 @@ class Home : public velmora::views::AbstractView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(QUrl bannerSource READ bannerSource NOTIFY bannerSourceChanged)
 public:
     struct Module {
         QString button; // objectName of the button
@@ -43,6 +45,11 @@ public:
     void button1_clickHandler(const runtime::ui::ViewClass& viewClass);
     // The banner was tapped.
     Q_INVOKABLE void graphic_clickHandler();
+    // The picture of `qorImage`, for the device class seen at the last layout.
+    QUrl bannerSource() const { return m_bannerSource; }
+
+signals:
+    void bannerSourceChanged();
 
 protected:
     QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "Home.ui.qml"); }
@@ -58,6 +65,7 @@ private:
     void updateBanner();
 
     bool m_activatedBefore = false;
+    QUrl m_bannerSource;
 };
 
 } // namespace qor::views

@@ -28,6 +28,8 @@ Item {
                 Image {
                     id: qorImage
                     objectName: "qorImage"
+                    width: parent.width
+                    source: root.view.bannerSource
                     height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
                     fillMode: Image.PreserveAspectFit
                 }

@@ -137,13 +137,11 @@ void BusyIndicatorSkin::geometryChange(const QRectF& newGeometry, const QRectF& 
     layoutPass();
 }
 
-// Each layout pass while open sizes the spinner and keeps the simulation running.
+// Each layout pass while open keeps the simulation running.
 void BusyIndicatorSkin::layoutPass()
 {
     if (!isOpen())
         return;
-    setChildProperty(QStringLiteral("busyIndicator"), "width", m_busyIndicatorWidth);
-    setChildProperty(QStringLiteral("busyIndicator"), "height", m_busyIndicatorWidth);
     if (m_timerEnabled && !m_timer.isActive())
         m_timer.start();
 }

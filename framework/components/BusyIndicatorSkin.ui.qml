@@ -28,6 +28,8 @@ Item {
             BusyIndicator {
                 id: spinner
                 objectName: "busyIndicator"
+                width: root.view.busyIndicatorWidth
+                height: root.view.busyIndicatorWidth
                 anchors.top: parent.top
                 anchors.horizontalCenter: parent.horizontalCenter
                 // Always running: it spins while the indicator is shown and stops with it. (Switching running

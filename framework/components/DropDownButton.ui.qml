@@ -16,7 +16,7 @@ Item {
         objectName: "button"
         anchors.fill: parent
         enabled: root.view.enabled
-        implicitHeight: Styles.of("Button").buttonHeight || Math.round(root.view.fontSize * 2.6)
+        implicitHeight: Styles.of("Button").buttonHeight
         text: root.view.label
         font.pixelSize: root.view.fontSize
         font.italic: root.view.italic
@@ -24,7 +24,7 @@ Item {
         leftPadding: 16
         rightPadding: 16
         background: Rectangle {
-            radius: Styles.of("Button").cornerRadius || 8
+            radius: Styles.of("Button").cornerRadius
             color: button.down ? "#dde3ea" : "#ffffff"
             border.width: 1
             border.color: "#9aa3ad"

@@ -62,7 +62,7 @@ LazyImage::LazyImage(QQuickItem* parent) : LayoutItem(parent)
 {
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
             &LazyImage::lookChanged);
-    followParent();
+    setFillsParent(true);
     ensureLayout();
 }
 
@@ -79,14 +79,6 @@ QUrl LazyImage::layoutUrl() const
 void LazyImage::layoutReady()
 {
     applySizes();
-}
-
-void LazyImage::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    LayoutItem::itemChange(change, data);
-    // Not a connection to our own parentChanged: that one still fires from ~QQuickItem, after this destructor.
-    if (change == ItemParentHasChanged)
-        followParent();
 }
 
 // ---- loading ----
@@ -355,31 +347,11 @@ void LazyImage::setNetworkAccessManager(QNetworkAccessManager* manager)
 
 // ---- settings and look ----
 
-void LazyImage::setFillsParent(bool fills)
+void LazyImage::fitToParent(const QSizeF& parentSize)
 {
-    if (m_fillsParent == fills)
-        return;
-    m_fillsParent = fills;
-    followParent();
-}
-
-void LazyImage::followParent()
-{
-    if (m_followed)
-        disconnect(m_followed, nullptr, this, nullptr);
-    m_followed = m_fillsParent ? parentItem() : nullptr;
-    if (!m_followed)
-        return;
-    auto fit = [this] {
-        if (!m_followed)
-            return;
-        if (pictureMaxWidth() <= 0)
-            setWidth(m_followed->width());
-        setHeight(m_followed->height());
-    };
-    connect(m_followed, &QQuickItem::widthChanged, this, fit);
-    connect(m_followed, &QQuickItem::heightChanged, this, fit);
-    fit();
+    if (pictureMaxWidth() <= 0)
+        setWidth(parentSize.width());
+    setHeight(parentSize.height());
 }
 
 void LazyImage::applySizes()
@@ -388,8 +360,8 @@ void LazyImage::applySizes()
     const qreal width = pictureMaxWidth();
     if (width > 0)
         setWidth(width);
-    else if (m_followed)
-        setWidth(m_followed->width());
+    else if (QQuickItem* parent = filledParent())
+        setWidth(parent->width());
     emit lookChanged();
 }
 

@@ -99,8 +99,8 @@ public:
     bool isBusy() const { return m_state == Downloading && m_spinnerShown; }
     bool isFailed() const { return m_state == Failed; }
     // Whether the view keeps the size of its parent item (the default); a maximum width sets the width anyway.
-    bool fillsParent() const { return m_fillsParent; }
-    void setFillsParent(bool fills);
+    bool fillsParent() const { return LayoutItem::fillsParent(); }
+    void setFillsParent(bool fills) { LayoutItem::setFillsParent(fills); }
 
     // Whether a tap retries (the failed state).
     bool hasLabelFunction() const { return isFailed(); }
@@ -162,7 +162,8 @@ signals:
 protected:
     QUrl layoutUrl() const override;
     void layoutReady() override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    // Takes the parent's height, and its width unless a maximum width sets it.
+    void fitToParent(const QSizeF& parentSize) override;
 
 private:
     Q_DISABLE_COPY(LazyImage)
@@ -177,7 +178,6 @@ private:
     void showDownloaded(const QByteArray& bytes, const QImage& picture, quint64 load);
     void fail();
     void applySizes();
-    void followParent();
 
     QString m_url;
     QString m_group;
@@ -185,8 +185,6 @@ private:
     State m_state = Empty;
     bool m_spinnerShown = false;
     bool m_refreshLabelMade = false;
-    bool m_fillsParent = true;
-    QPointer<QQuickItem> m_followed;
     quint64 m_load = 0; // the current loadImage; older ones' results are dropped
     QPointer<QNetworkReply> m_reply;
     int m_stallTimeout = buildsettings::callStallMs;

@@ -14,7 +14,7 @@ Item {
         id: button
         objectName: "button"
         anchors.fill: parent
-        implicitHeight: Styles.of("Button").buttonHeight || Math.round(root.view.fontSize * 3)
+        implicitHeight: Styles.of("Button").buttonHeight
         text: root.view.label
         font.pixelSize: root.view.fontSize
         leftPadding: 24

@@ -33,6 +33,8 @@ QColor withAlpha(QColor color, qreal alpha)
 AppMenuSkin::AppMenuSkin(velmora::components::ApplicationBaseMenu* host) : LayoutItem(host), m_host(host)
 {
     m_titleFontSize = velmora::utils::Utils::incrementFontSize(3);
+    m_topFill = DefaultTop;
+    m_bottomFill = DefaultBottom;
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
             [this](const QString& selector, const QString&) {
                 if (selector == StyleSelector)
@@ -63,17 +65,17 @@ QObject* AppMenuSkin::layoutObject(const QString& objectName) const
 
 void AppMenuSkin::layoutPass()
 {
-    if (!hasLayout() || !m_host)
+    if (!m_host)
         return;
     const auto style = [](const char* name) {
         return runtime::ui::StyleRegistry::instance().value(StyleSelector, QLatin1String(name));
     };
     const QColor background = styleColor(style("backgroundColor"));
-    setChildProperty(QStringLiteral("background"), "visible", background.isValid());
+    QColor fill = m_backgroundFill;
     QColor top = DefaultTop;
     QColor bottom = DefaultBottom;
     if (background.isValid()) {
-        setChildProperty(QStringLiteral("bgFill"), "color", withAlpha(background, styleAlpha(style("backgroundAlpha"))));
+        fill = withAlpha(background, styleAlpha(style("backgroundAlpha")));
         const QColor styledTop = styleColor(style("topFillBackgroundColor"));
         if (styledTop.isValid())
             top = withAlpha(styledTop, styleAlpha(style("topBackgroundAlpha")));
@@ -81,19 +83,27 @@ void AppMenuSkin::layoutPass()
         if (styledBottom.isValid())
             bottom = styledBottom;
     }
-    if (QObject* stop = layoutObject(QStringLiteral("topFil")))
-        stop->setProperty("color", top);
-    if (QObject* stop = layoutObject(QStringLiteral("bottomFil")))
-        stop->setProperty("color", bottom);
-    setChildProperty(QStringLiteral("menuTitle"), "text", m_host->menuTitle());
 
     // The title bar's top at H - M, the content's top 60 below it; the content ends 10 above the bottom edge.
     const qreal h = height();
     const qreal m = m_host->menuHeight();
-    setChildProperty(QStringLiteral("title"), "y", h - m);
-    setChildProperty(QStringLiteral("title"), "height", qreal(TitleBarHeight));
-    setChildProperty(QStringLiteral("contentGroup"), "y", h - m + TitleBarHeight);
-    setChildProperty(QStringLiteral("contentGroup"), "height", qMax<qreal>(0, m - TitleBarHeight - BottomMargin));
+    const qreal titleY = h - m;
+    const qreal contentY = h - m + TitleBarHeight;
+    const qreal contentHeight = qMax<qreal>(0, m - TitleBarHeight - BottomMargin);
+    const QString title = m_host->menuTitle();
+    const bool changed = m_backgroundVisible != background.isValid() || m_backgroundFill != fill || m_topFill != top ||
+                         m_bottomFill != bottom || m_menuTitle != title || m_titleY != titleY ||
+                         m_contentY != contentY || m_contentHeight != contentHeight;
+    m_backgroundVisible = background.isValid();
+    m_backgroundFill = fill;
+    m_topFill = top;
+    m_bottomFill = bottom;
+    m_menuTitle = title;
+    m_titleY = titleY;
+    m_contentY = contentY;
+    m_contentHeight = contentHeight;
+    if (changed)
+        emit layoutChanged();
     if (auto* content = m_host->content())
         content->setWidth(width());
 }

@@ -26,6 +26,15 @@ class AppMenuSkin : public runtime::ui::LayoutItem {
     QML_UNCREATABLE("Made by its menu.")
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(int titleFontSize READ titleFontSize CONSTANT)
+    Q_PROPERTY(int titleHeight READ titleHeight CONSTANT)
+    Q_PROPERTY(QString menuTitle READ menuTitle NOTIFY layoutChanged)
+    Q_PROPERTY(bool backgroundVisible READ backgroundVisible NOTIFY layoutChanged)
+    Q_PROPERTY(QColor backgroundFill READ backgroundFill NOTIFY layoutChanged)
+    Q_PROPERTY(QColor topFill READ topFill NOTIFY layoutChanged)
+    Q_PROPERTY(QColor bottomFill READ bottomFill NOTIFY layoutChanged)
+    Q_PROPERTY(qreal titleY READ titleY NOTIFY layoutChanged)
+    Q_PROPERTY(qreal contentY READ contentY NOTIFY layoutChanged)
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY layoutChanged)
 
 public:
     static constexpr int TitleBarHeight = 60;
@@ -38,13 +47,24 @@ public:
     velmora::components::ApplicationBaseMenu* host() const { return m_host; }
     QString currentState() const;
     int titleFontSize() const { return m_titleFontSize; }
+    int titleHeight() const { return TitleBarHeight; }
+    // What the last layout pass worked out, bound by the layout: the host's title, the dimmed background (shown
+    // only with a styled backgroundColor), the title bar's gradient, the title bar's top and the content's band.
+    QString menuTitle() const { return m_menuTitle; }
+    bool backgroundVisible() const { return m_backgroundVisible; }
+    QColor backgroundFill() const { return m_backgroundFill; }
+    QColor topFill() const { return m_topFill; }
+    QColor bottomFill() const { return m_bottomFill; }
+    qreal titleY() const { return m_titleY; }
+    qreal contentY() const { return m_contentY; }
+    qreal contentHeight() const { return m_contentHeight; }
     // Where the host's content goes.
     QQuickItem* contentGroup() const;
     // Any object of the layout by objectName, items and others (the gradient's stops "topFil" and "bottomFil").
     QObject* layoutObject(const QString& objectName) const;
 
-    // Places the groups by the host's menuHeight and applies the styles; runs on every change of size, height,
-    // title or style.
+    // Works out the places of the groups by the host's menuHeight and the styled colours; runs on every change of
+    // size, height, title or style.
     void layoutPass();
 
     Q_INVOKABLE void background_clickHandler();
@@ -52,6 +72,7 @@ public:
 
 signals:
     void currentStateChanged();
+    void layoutChanged();
 
 protected:
     QUrl layoutUrl() const override;
@@ -61,6 +82,14 @@ protected:
 private:
     QPointer<velmora::components::ApplicationBaseMenu> m_host;
     int m_titleFontSize = 0;
+    QString m_menuTitle;
+    bool m_backgroundVisible = false;
+    QColor m_backgroundFill = QColor(0, 0, 0, 0x80);
+    QColor m_topFill;
+    QColor m_bottomFill;
+    qreal m_titleY = 0;
+    qreal m_contentY = 0;
+    qreal m_contentHeight = 0;
 
     Q_DISABLE_COPY(AppMenuSkin)
 };

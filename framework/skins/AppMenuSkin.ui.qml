@@ -1,7 +1,8 @@
 import QtQuick
 import com.velmora.skins
 
-// The bottom menu's container: the dimmed background, the title bar and the content group. AppMenuSkin places them.
+// The bottom menu's container: the dimmed background, the title bar and the content group, placed and coloured by
+// AppMenuSkin's properties.
 Item {
     id: root
     required property AppMenuSkin view
@@ -16,13 +17,13 @@ Item {
         id: background
         objectName: "background"
         anchors.fill: parent
-        visible: false
+        visible: root.view.backgroundVisible
         color: "transparent"
 
         Rectangle {
             objectName: "bgFill"
             anchors.fill: parent
-            color: "#80000000"
+            color: root.view.backgroundFill
         }
         MouseArea {
             objectName: "backgroundArea"
@@ -34,11 +35,12 @@ Item {
     Rectangle {
         objectName: "title"
         x: 0
+        y: root.view.titleY
         width: parent.width
-        height: 60
+        height: root.view.titleHeight
         gradient: Gradient {
-            GradientStop { objectName: "topFil"; position: 0.0; color: "#4a4f57" }
-            GradientStop { objectName: "bottomFil"; position: 1.0; color: "#2b2f35" }
+            GradientStop { objectName: "topFil"; position: 0.0; color: root.view.topFill }
+            GradientStop { objectName: "bottomFil"; position: 1.0; color: root.view.bottomFill }
         }
         Rectangle {
             anchors.left: parent.left
@@ -50,6 +52,7 @@ Item {
         Text {
             objectName: "menuTitle"
             anchors.fill: parent
+            text: root.view.menuTitle
             anchors.leftMargin: 20
             anchors.rightMargin: 20
             verticalAlignment: Text.AlignVCenter
@@ -84,7 +87,9 @@ Item {
         id: contentGroup
         objectName: "contentGroup"
         x: 0
+        y: root.view.contentY
         width: parent.width
+        height: root.view.contentHeight
         clip: true
     }
 }

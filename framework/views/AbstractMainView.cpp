@@ -63,14 +63,12 @@ AbstractMainView::AbstractMainView(QQuickItem* parent) : LayoutItem(parent)
 {
     m_lifecycle = new runtime::device::AppLifecycle(this);
     connect(m_lifecycle, &runtime::device::AppLifecycle::deactivated, this, &AbstractMainView::onDeactivated);
-    connect(this, &QQuickItem::parentChanged, this, &AbstractMainView::fitParent);
+    setFillsParent(true);
 }
 
 AbstractMainView::~AbstractMainView()
 {
-    disconnect(this, &QQuickItem::parentChanged, this, &AbstractMainView::fitParent);
-    disconnect(m_widthConnection);
-    disconnect(m_heightConnection);
+    setFillsParent(false);
     delete m_backKey;
     // The skin's screens may still reach the facade while they go: unregister first.
     if (ApplicationModel::instance().application() == this)
@@ -254,17 +252,6 @@ void AbstractMainView::onDeactivated()
 {
     deactivateHandler();
     emit deactivated();
-}
-
-void AbstractMainView::fitParent()
-{
-    disconnect(m_widthConnection);
-    disconnect(m_heightConnection);
-    if (auto* p = parentItem()) {
-        setSize(p->size());
-        m_widthConnection = connect(p, &QQuickItem::widthChanged, this, [this, p] { setWidth(p->width()); });
-        m_heightConnection = connect(p, &QQuickItem::heightChanged, this, [this, p] { setHeight(p->height()); });
-    }
 }
 
 void AbstractMainView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -111,7 +111,6 @@ protected:
 
 private:
     Q_DISABLE_COPY(AbstractMainView)
-    void fitParent();
     void longPressStarted(FullSizePicture* overlay);
     void longPressReleased(FullSizePicture* overlay);
     void longPressFired(FullSizePicture* overlay);
@@ -130,8 +129,6 @@ private:
     runtime::ui::OneShotTimer::Factory m_timerFactory;
     QPointer<runtime::ui::OneShotTimer> m_longPressTimer;
     QPointer<FullSizePicture> m_longPressOwner;
-    QMetaObject::Connection m_widthConnection;
-    QMetaObject::Connection m_heightConnection;
 };
 
 } // namespace velmora::views

@@ -35,7 +35,7 @@ ListView {
             text: cell.row ? "" : root.view.labelOf(cell.index)
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: Styles.global.fontSize || 24
+            font.pixelSize: Styles.global.fontSize
         }
 
         Rectangle {

@@ -57,7 +57,7 @@ Item {
         text: root.view.title
         textFormat: Text.PlainText
         color: "white"
-        font.pixelSize: (Styles.global.fontSize || 24) + 2
+        font.pixelSize: Styles.global.fontSize + 2
         font.bold: true
     }
 }

@@ -34,6 +34,7 @@ LayoutItem::LayoutItem(QQuickItem* parent) : QQuickItem(parent) {}
 
 LayoutItem::~LayoutItem()
 {
+    m_fill.setEnabled(false);
     // The root is our child item and goes with us; the context is a QObject child of ours.
     delete m_root.data();
 }
@@ -86,12 +87,6 @@ QVariant LayoutItem::childProperty(const QString& objectName, const char* proper
     return item ? item->property(property) : QVariant();
 }
 
-void LayoutItem::setChildProperty(const QString& objectName, const char* property, const QVariant& value)
-{
-    if (auto* item = child(objectName))
-        item->setProperty(property, value);
-}
-
 void LayoutItem::followLayoutImplicitSize(Qt::Orientations orientations)
 {
     QQuickItem* root = m_root;
@@ -111,6 +106,13 @@ void LayoutItem::followLayoutImplicitSize(Qt::Orientations orientations)
     if (height)
         connect(root, &QQuickItem::implicitHeightChanged, this,
                 [this, root] { setImplicitHeight(root->implicitHeight()); });
+}
+
+void LayoutItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemParentHasChanged)
+        m_fill.parentChanged();
 }
 
 void LayoutItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -23,6 +23,8 @@
 // style registry is the singleton `Styles` of runtime.ui. The layout's root item fills this item. Items are found
 // by objectName.
 
+#include "runtime/ui/ParentFill.h"
+
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -58,9 +60,9 @@ public:
     {
         return qobject_cast<T*>(child(objectName));
     }
-    // Reads and writes a property of a layout item; no-ops when the item does not exist.
+    // Reads a property of a layout item; invalid when the item does not exist. A layout is never written into:
+    // it binds to this class's properties.
     QVariant childProperty(const QString& objectName, const char* property) const;
-    void setChildProperty(const QString& objectName, const char* property, const QVariant& value);
 
 protected:
     // The layout file of this class; an empty URL means no layout.
@@ -71,13 +73,24 @@ protected:
     // without a layout. Called from layoutReady() by items that take the size their layout asks for.
     void followLayoutImplicitSize(Qt::Orientations orientations);
 
+    // From now on (while on) this item is the size of its parent item, through reparenting and the parent's
+    // resizing (see ParentFill); fitToParent() says how it takes the size.
+    void setFillsParent(bool fills) { m_fill.setEnabled(fills); }
+    bool fillsParent() const { return m_fill.isEnabled(); }
+    // The parent item being filled; null while not filling or without a parent.
+    QQuickItem* filledParent() const { return m_fill.followed(); }
+    // Takes the parent's size; by default the whole of it.
+    virtual void fitToParent(const QSizeF& parentSize) { setSize(parentSize); }
+
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     QPointer<QQuickItem> m_root;
     QQmlContext* m_context = nullptr;
     QString m_error;
     bool m_built = false;
+    ParentFill m_fill{this, [this](const QSizeF& size) { fitToParent(size); }};
 };
 
 } // namespace runtime::ui

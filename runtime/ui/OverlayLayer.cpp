@@ -41,17 +41,10 @@ protected:
 OverlayLayer::OverlayLayer(QQuickItem* parent) : QQuickItem(parent)
 {
     setZ(1000);
-    fitParent();
-    connect(this, &QQuickItem::parentChanged, this, &OverlayLayer::fitParent);
+    m_fill.setEnabled(true);
 }
 
-OverlayLayer::~OverlayLayer()
-{
-    // QQuickItem's destructor leaves the parent and would call fitParent() on a half-destroyed layer.
-    disconnect(this, &QQuickItem::parentChanged, this, &OverlayLayer::fitParent);
-    disconnect(m_widthConnection);
-    disconnect(m_heightConnection);
-}
+OverlayLayer::~OverlayLayer() = default;
 
 void OverlayLayer::open(QQuickItem* item, bool dimmed)
 {
@@ -124,16 +117,11 @@ void OverlayLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     }
 }
 
-void OverlayLayer::fitParent()
+void OverlayLayer::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    auto* p = parentItem();
-    if (!p)
-        return;
-    setSize(p->size());
-    disconnect(m_widthConnection);
-    disconnect(m_heightConnection);
-    m_widthConnection = connect(p, &QQuickItem::widthChanged, this, [this, p] { setWidth(p->width()); });
-    m_heightConnection = connect(p, &QQuickItem::heightChanged, this, [this, p] { setHeight(p->height()); });
+    QQuickItem::itemChange(change, data);
+    if (change == ItemParentHasChanged)
+        m_fill.parentChanged();
 }
 
 void OverlayLayer::prune()

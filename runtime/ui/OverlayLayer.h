@@ -10,6 +10,8 @@
 //
 // The layer fills its parent (the window's content item).
 
+#include "runtime/ui/ParentFill.h"
+
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
@@ -36,18 +38,17 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     struct Entry {
         QPointer<QQuickItem> blocker;
         QPointer<QQuickItem> item;
     };
-    void fitParent();
     void prune();
 
     QList<Entry> m_entries;
-    QMetaObject::Connection m_widthConnection;
-    QMetaObject::Connection m_heightConnection;
+    ParentFill m_fill{this};
 };
 
 } // namespace runtime::ui

@@ -15,7 +15,7 @@ Item {
         wrapMode: Text.WordWrap
         text: root.view.screenName
         color: "white"
-        font.pixelSize: (Styles.global.fontSize || 24) + 6
+        font.pixelSize: Styles.global.fontSize + 6
         font.bold: true
     }
 }
