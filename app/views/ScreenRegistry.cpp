@@ -3,6 +3,8 @@
 #include "app/views/AccountView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
+#include "app/views/ChangePassword.h"
+#include "app/views/EditProfile.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelsTypeList.h"
@@ -21,6 +23,8 @@ void registerScreens()
     ViewClass::registerClass<ModelsTypeList>();
     ViewClass::registerClass<AccountView>();
     ViewClass::registerClass<Settings>();
+    ViewClass::registerClass<EditProfile>();
+    ViewClass::registerClass<ChangePassword>();
 }
 
 } // namespace qor::views
