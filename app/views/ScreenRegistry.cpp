@@ -8,6 +8,7 @@
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelsTypeList.h"
+#include "app/views/OffersView.h"
 #include "app/views/Settings.h"
 #include "runtime/ui/ViewClass.h"
 
@@ -25,6 +26,7 @@ void registerScreens()
     ViewClass::registerClass<Settings>();
     ViewClass::registerClass<EditProfile>();
     ViewClass::registerClass<ChangePassword>();
+    ViewClass::registerClass<OffersView>();
 }
 
 } // namespace qor::views
