@@ -9,6 +9,7 @@
 #include "app/views/ModelsList.h"
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
+#include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
 #include "runtime/ui/ViewClass.h"
 
@@ -27,6 +28,7 @@ void registerScreens()
     ViewClass::registerClass<EditProfile>();
     ViewClass::registerClass<ChangePassword>();
     ViewClass::registerClass<OffersView>();
+    ViewClass::registerClass<Questionnaire>();
 }
 
 } // namespace qor::views
