@@ -68,7 +68,7 @@ Item {
                 id: save
                 objectName: "save"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, oldPassword.width)
+                width: Math.min(oldPassword.width, Math.max(300, oldPassword.width / 2))
                 height: Styles.of("Button").buttonHeight
                 text: "Save"
                 font.pixelSize: Styles.global.fontSize

@@ -91,7 +91,7 @@ Item {
                 id: save
                 objectName: "save"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, givenName.width)
+                width: Math.min(givenName.width, Math.max(300, givenName.width / 2))
                 height: Styles.of("Button").buttonHeight
                 text: "Save"
                 font.pixelSize: Styles.global.fontSize

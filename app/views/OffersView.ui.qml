@@ -69,7 +69,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(300, parent.width - 32)
+            width: Math.min(parent.width - 32, Math.max(300, parent.width / 2))
             height: Styles.of("Button").buttonHeight
             text: "New Offer"
             font.pixelSize: Styles.global.fontSize

@@ -35,6 +35,7 @@ Item {
             objectName: "excellentRadioButton"
             text: "Excellent"
             autoExclusive: false
+            palette.windowText: "white"
             checkable: false
             checked: root.view.answer === "Excellent"
             font.pixelSize: Styles.global.fontSize - 4
@@ -45,6 +46,7 @@ Item {
             objectName: "goodRadioButton"
             text: "Good"
             autoExclusive: false
+            palette.windowText: "white"
             checkable: false
             checked: root.view.answer === "Good"
             font.pixelSize: Styles.global.fontSize - 4
@@ -55,6 +57,7 @@ Item {
             objectName: "poorRadioButton"
             text: "Poor"
             autoExclusive: false
+            palette.windowText: "white"
             checkable: false
             checked: root.view.answer === "Poor"
             font.pixelSize: Styles.global.fontSize - 4

@@ -224,7 +224,7 @@ Item {
                 id: logOut
                 objectName: "logOut"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, editProfile.width)
+                width: Math.min(editProfile.width, Math.max(300, editProfile.width / 2))
                 height: Styles.of("Button").buttonHeight
                 text: "Log Out"
                 font.pixelSize: Styles.global.fontSize
