@@ -19,7 +19,7 @@ Item {
             id: vLayout
             objectName: "vLayout"
             width: scroll.width
-            spacing: 10
+            spacing: 6
             padding: 16
 
             Label {
@@ -30,12 +30,26 @@ Item {
                 font.bold: true
             }
 
+            Label {
+                objectName: "givenNameLabel"
+                text: "Given name"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
+
             VLTextInput {
                 id: givenName
                 objectName: "givenName"
                 width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
                 prompt: "Given name"
                 text: root.view.customerFields.givenName
+            }
+
+            Label {
+                objectName: "familyNameLabel"
+                text: "Family name"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
             }
 
             VLTextInput {
@@ -45,11 +59,25 @@ Item {
                 text: root.view.customerFields.familyName
             }
 
+            Label {
+                objectName: "addressLabel"
+                text: "Address"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
+
             VLTextInput {
                 objectName: "address"
                 width: givenName.width
                 prompt: "Address"
                 text: root.view.customerFields.address
+            }
+
+            Label {
+                objectName: "homePhoneLabel"
+                text: "Home phone"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
             }
 
             VLTextInput {
@@ -59,11 +87,25 @@ Item {
                 text: root.view.customerFields.phone
             }
 
+            Label {
+                objectName: "cellPhoneLabel"
+                text: "Cell phone"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
+
             VLTextInput {
                 objectName: "cellPhone"
                 width: givenName.width
                 prompt: "Cell phone"
                 text: root.view.customerFields.cellPhone
+            }
+
+            Label {
+                objectName: "workPhoneLabel"
+                text: "Work phone"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
             }
 
             VLTextInput {
@@ -73,11 +115,25 @@ Item {
                 text: root.view.customerFields.workPhone
             }
 
+            Label {
+                objectName: "workExtLabel"
+                text: "Work extension"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
+
             VLTextInput {
                 objectName: "workExt"
                 width: givenName.width
                 prompt: "Work extension"
                 text: root.view.customerFields.workPhoneExt
+            }
+
+            Label {
+                objectName: "emailEditLabel"
+                text: "E-mail"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
             }
 
             VLTextInput {

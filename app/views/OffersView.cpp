@@ -68,8 +68,9 @@ void OffersView::setContentShown(bool shown)
     emit contentShownChanged();
 }
 
-QQuickItem* OffersView::makeRow(QQuickItem* cell, int index)
+QQuickItem* OffersView::makeRow(QQuickItem* cell, int index, const QVariant& item)
 {
+    Q_UNUSED(item);
     if (!cell || index < 0 || index >= m_offers->size())
         return nullptr;
     if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {

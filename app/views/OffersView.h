@@ -42,7 +42,8 @@ public:
     bool contentShown() const { return m_contentShown; }
 
     // The row of one list cell, made in the cell for the offer at `index`.
-    Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index);
+    // `item` is the cell's item as the model gives it: a replaced item makes the row again.
+    Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index, const QVariant& item = {});
     Q_INVOKABLE void newOfferButton_clickHandler();
 
 signals:

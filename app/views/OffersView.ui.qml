@@ -32,7 +32,8 @@ Item {
             delegate: Item {
                 id: cell
                 required property int index
-                property Item row: root.view.makeRow(cell, index)
+                required property var item
+                property Item row: root.view.makeRow(cell, index, item)
                 objectName: "cell" + index
                 width: ListView.view ? ListView.view.width : 0
                 height: row ? row.height : 0

@@ -74,8 +74,9 @@ void Questionnaire::buttonBar_changeHandler(int index)
     refreshFilter();
 }
 
-QQuickItem* Questionnaire::makeRow(QQuickItem* cell, int index)
+QQuickItem* Questionnaire::makeRow(QQuickItem* cell, int index, const QVariant& item)
 {
+    Q_UNUSED(item);
     if (!cell || !m_questions || index < 0 || index >= m_questions->size())
         return nullptr;
     if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {

@@ -46,7 +46,8 @@ public:
     // The records that `submit` sends: one per question of the whole list, in its order.
     runtime::collections::ListPtr answerRecords() const;
 
-    Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index);
+    // `item` is the cell's item as the model gives it: a replaced item makes the row again.
+    Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index, const QVariant& item = {});
     // A tap on the tab bar.
     Q_INVOKABLE void buttonBar_changeHandler(int index);
     Q_INVOKABLE void submit_clickHandler();

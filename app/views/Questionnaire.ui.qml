@@ -56,7 +56,7 @@ Item {
                 id: cell
                 required property int index
                 required property var item
-                property Item row: root.view.makeRow(cell, index)
+                property Item row: root.view.makeRow(cell, index, item)
                 objectName: "cell" + index
                 width: ListView.view ? ListView.view.width : 0
                 height: row ? row.height : 0

@@ -6,6 +6,7 @@
 #include "app/model/DataModel.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/EditProfile.h"
+#include "framework/components/MyScroller.h"
 #include "framework/components/VLTextInput.h"
 #include "framework/datastorage/DataManager.h"
 #include "framework/model/ServicesModel.h"
@@ -69,6 +70,8 @@ private:
     void logInDemo(bool remember);
     template <class T> T* open(const QString& name);
     bool type(const QString& field, const QString& text);
+    QQuickItem* reveal(const QString& objectName);
+    bool tap(const QString& objectName);
     bool isFocused(const QString& field) const;
     VLTextInput* input(const QString& field) const;
 
@@ -138,9 +141,29 @@ bool ProfileTest::isFocused(const QString& field) const
     return field_ && field_->textField() && field_->textField()->hasActiveFocus();
 }
 
+// Scrolls the page so that the item is in sight, as a user would before tapping it.
+QQuickItem* ProfileTest::reveal(const QString& objectName)
+{
+    QQuickItem* item = m_screen ? m_screen->child(objectName) : nullptr;
+    auto* scroll = m_screen ? m_screen->childAs<velmora::components::MyScroller>(QStringLiteral("scroll")) : nullptr;
+    if (!item || !scroll)
+        return item;
+    const qreal y = item->mapToItem(scroll->contentItem(), QPointF(0, 0)).y();
+    scroll->setVerticalScrollPosition(qMax<qreal>(0, y - 100));
+    m_h->settle();
+    return item;
+}
+
+bool ProfileTest::tap(const QString& objectName)
+{
+    QQuickItem* item = reveal(objectName);
+    return item && m_h->click(item);
+}
+
 // Clicks into the field, selects what it holds and types the text over it.
 bool ProfileTest::type(const QString& field, const QString& text)
 {
+    reveal(field);
     auto* field_ = input(field);
     if (!field_ || !m_h->click(field_->textField()) || !QTest::qWaitFor([&] { return isFocused(field); }))
         return false;
@@ -191,7 +214,7 @@ void ProfileTest::saveSendsTheFormAndKeepsTheAnswer()
     auto* profile = open<EditProfile>(QStringLiteral("EditProfile"));
     for (const auto& [field, text] : typed)
         QVERIFY2(type(field, text), qPrintable(field));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     QVERIFY(profile->child(QStringLiteral("save"))->hasActiveFocus());
 
     auto popups = m_h->popups();
@@ -248,7 +271,7 @@ void ProfileTest::nullAnswerChangesNothing()
     m_server->scriptResult(QStringLiteral("editCustomer"), runtime::amf::null());
     auto* profile = open<EditProfile>(QStringLiteral("EditProfile"));
     QVERIFY(type(QStringLiteral("givenName"), QStringLiteral("Nobody")));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     QTRY_COMPARE(m_server->callCount(QStringLiteral("editCustomer")), 1);
     QTRY_VERIFY(!m_h->skin()->isBusyIndicatorVisible());
     QTest::qWait(100);
@@ -274,7 +297,7 @@ void ProfileTest::rememberedCustomerKeepsTheSavedDetails()
     open<EditProfile>(QStringLiteral("EditProfile"));
     QVERIFY(type(QStringLiteral("givenName"), QStringLiteral("Renamed")));
     QVERIFY(type(QStringLiteral("address"), QStringLiteral("New Road 1")));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     QVERIFY(m_h->popups().waitForPopup());
     QCOMPARE(DataModel::instance().customer()->givenName(), QStringLiteral("Renamed"));
 
@@ -355,7 +378,7 @@ void ProfileTest::passwordChange()
     QVERIFY(type(QStringLiteral("oldPassword"), oldPassword));
     QVERIFY(type(QStringLiteral("newPassword"), newPassword));
     QVERIFY(type(QStringLiteral("confirmPassword"), confirmPassword));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     QVERIFY(screen->child(QStringLiteral("save"))->hasActiveFocus());
 
     auto popups = m_h->popups();
@@ -402,11 +425,11 @@ void ProfileTest::wrongOldPasswordThenRightOne()
     QVERIFY(type(QStringLiteral("oldPassword"), QStringLiteral("wrong")));
     QVERIFY(type(QStringLiteral("newPassword"), QStringLiteral("fresh-one")));
     QVERIFY(type(QStringLiteral("confirmPassword"), QStringLiteral("fresh-one")));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     QTRY_COMPARE(screen->message(), ChangePassword::WrongPasswordMessage);
 
     QVERIFY(type(QStringLiteral("oldPassword"), m_server->demoPassword()));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     auto popups = m_h->popups();
     QVERIFY(popups.waitForPopup());
     QCOMPARE(popups.message(), ChangePassword::ChangedMessage);
@@ -429,7 +452,7 @@ void ProfileTest::backKeyClosesTheSuccessPopupOnly()
     auto* view = open<runtime::ui::View>(screen);
     if (screen == QLatin1String("ChangePassword"))
         QVERIFY(type(QStringLiteral("oldPassword"), m_server->demoPassword()));
-    QVERIFY(m_h->click(QStringLiteral("save")));
+    QVERIFY(tap(QStringLiteral("save")));
     auto popups = m_h->popups();
     QVERIFY(popups.waitForPopup());
     m_h->pressBackKey();

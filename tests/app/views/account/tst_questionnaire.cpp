@@ -2,7 +2,9 @@
 // answers kept across tabs, the records sent for both tabs in the list's order, the server's answers, and null
 // data as an empty questionnaire.
 
+#include "app/beans/AllDataBean.h"
 #include "app/beans/QuestionnaireBean.h"
+#include "runtime/amf/Codec.h"
 #include "app/model/DataModel.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/QuestionnaireInnerClass0.h"
@@ -79,6 +81,7 @@ private slots:
     void otherAnswerShowsNoThanks();
     void reopeningShowsNoAnswer();
     void nullQuestionsIsAnEmptyQuestionnaire();
+    void catalogueQuestionsOnTabsOfEqualSize();
 
 private:
     Questionnaire* open(const QVariant& data);
@@ -320,6 +323,39 @@ void QuestionnaireTest::nullQuestionsIsAnEmptyQuestionnaire()
     const ListPtr records = runtime::amf::listOf(m_server->lastCall(kSave).arguments.value(1));
     QVERIFY(records);
     QCOMPARE(records->sourceSize(), 0);
+}
+
+// The sample catalogue's questions, as the app decodes them: three on each tab, so a tab change replaces every
+// row's item in place.
+void QuestionnaireTest::catalogueQuestionsOnTabsOfEqualSize()
+{
+    const auto decoded = runtime::amf::decode(runtime::amf::encode(
+        runtime::amf::wrap(qSharedPointerCast<QObject>(m_server->store().catalogue().allData()))));
+    const auto catalogue = runtime::amf::recordOf<qor::beans::AllDataBean>(decoded.value);
+    QVERIFY(catalogue);
+    const ListPtr list = catalogue->question();
+    QVERIFY(list);
+    QVERIFY(open(runtime::amf::wrap(list)));
+    QTRY_COMPARE(rows().size(), 3);
+    const QString firstOnSales = rows().at(0)->questionText();
+    QVERIFY(answer(0, QStringLiteral("Excellent")));
+
+    QVERIFY(tab(1));
+    QCOMPARE(list->size(), 3);
+    QTRY_VERIFY(rows().size() == 3 && rows().at(0)->questionText() != firstOnSales);
+    for (auto* row : rows()) {
+        QCOMPARE(runtime::amf::field(row->item(), QStringLiteral("questionType")).toInt(), 2);
+        QCOMPARE(row->child(QStringLiteral("itemName"))->property("text").toString(), row->questionText());
+        QVERIFY(!checked(row, "excellentRadioButton"));
+    }
+    QVERIFY(answer(0, QStringLiteral("Poor")));
+
+    QVERIFY(tab(0));
+    QTRY_COMPARE(rows().at(0)->questionText(), firstOnSales);
+    QVERIFY(checked(rows().at(0), "excellentRadioButton"));
+    QVERIFY(!checked(rows().at(0), "poorRadioButton"));
+    QCOMPARE(answerOf(list, 0), QStringLiteral("Excellent"));
+    QCOMPARE(answerOf(list, 3), QStringLiteral("Poor"));
 }
 
 QTEST_MAIN(QuestionnaireTest)
