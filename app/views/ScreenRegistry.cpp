@@ -4,10 +4,15 @@
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
+#include "app/views/ChangePassword.h"
+#include "app/views/EditProfile.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
+#include "app/views/OffersView.h"
+#include "app/views/Questionnaire.h"
+#include "app/views/Settings.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -23,6 +28,11 @@ void registerScreens()
     ViewClass::registerClass<AccountView>();
     ViewClass::registerClass<ModelTypeDetails>();
     ViewClass::registerClass<ColorView>();
+    ViewClass::registerClass<Settings>();
+    ViewClass::registerClass<EditProfile>();
+    ViewClass::registerClass<ChangePassword>();
+    ViewClass::registerClass<OffersView>();
+    ViewClass::registerClass<Questionnaire>();
 }
 
 } // namespace qor::views

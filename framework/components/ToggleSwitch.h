@@ -12,6 +12,7 @@
 // `selected`. `selectedChanged` follows every change, whoever makes it.
 
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora::skins {
 class ToggleSwitchSkin;
@@ -21,6 +22,7 @@ namespace velmora::components {
 
 class ToggleSwitch : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString selectedLabel READ selectedLabel WRITE setSelectedLabel NOTIFY selectedLabelChanged)

@@ -7,13 +7,16 @@
 // tablet at their own screen sizes (home-phone.png, home-tablet.png), and the login and registration page
 // (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png), the model-type
 // page of a phone (modeltype.png, modeltype-share.png, modeltype-category3.png), the colours screen on its side
-// (colors.png, colors-third.png), and the app's skins in their states at a phone, a dense phone and a tablet
-// (skins-phone.png, skins-dense.png, skins-tablet.png) into OUTDIR.
+// (colors.png, colors-third.png), the app's skins in their states at a phone, a dense phone and a tablet
+// (skins-phone.png, skins-dense.png, skins-tablet.png), and the account screens of a logged-in customer at a phone,
+// a dense phone and a tablet (settings-, editprofile-, changepassword-, offers-, questionnaire- followed by phone,
+// dense or tablet) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
+#include "app/views/ChangePassword.h"
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
 #include "app/views/ModelTypeDetails.h"
@@ -415,6 +418,68 @@ int main(int argc, char** argv)
         gallery->setY(main.navigator()->actionBar()->height());
         gallery->setZ(10);
         ok &= shoot(window, out, QString::fromLatin1(page.name));
+    }
+    {
+        // The account screens of the demo customer, over the sample catalogue and its seeded offers, at a phone
+        // (480 x 800 at 240 dpi), a dense phone (1080 x 1920 at 480 dpi) and a tablet (1280 x 800 at 160 dpi).
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                model.setCustomer(server.store().demoCustomer());
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                const auto open = [&](const char* screen, const QVariant& data = {}) {
+                    ApplicationManager::pushView(runtime::ui::ViewClass::named(QString::fromLatin1(screen)), data);
+                    runFor(600);
+                    waitForIdle(main);
+                };
+                open("Settings");
+                ok &= shoot(window, out, QStringLiteral("settings") + suffix);
+                open("EditProfile");
+                ok &= shoot(window, out, QStringLiteral("editprofile") + suffix);
+                ApplicationManager::popView();
+                open("ChangePassword");
+                if (auto* password = qobject_cast<qor::views::ChangePassword*>(main.navigator()->activeView())) {
+                    password->input(QStringLiteral("oldPassword"))->setText(QStringLiteral("secret"));
+                    password->input(QStringLiteral("newPassword"))->setText(QStringLiteral("one"));
+                    password->input(QStringLiteral("confirmPassword"))->setText(QStringLiteral("two"));
+                    password->save_clickHandler(); // differing: the inline message
+                }
+                ok &= shoot(window, out, QStringLiteral("changepassword") + suffix);
+                ApplicationManager::popView();
+                open("OffersView");
+                runFor(800);
+                ok &= shoot(window, out, QStringLiteral("offers") + suffix);
+                ApplicationManager::popView();
+                open("Questionnaire", runtime::amf::wrap(model.question()));
+                ok &= shoot(window, out, QStringLiteral("questionnaire") + suffix);
+                ApplicationManager::popToFirstView();
+                model.setCustomer({});
+            }
+        } else {
+            std::fprintf(stderr, "account screens: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();
