@@ -1,5 +1,6 @@
 #include "app/views/ScreenRegistry.h"
 
+#include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
@@ -13,6 +14,7 @@
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
+#include "app/views/Specification.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -33,6 +35,8 @@ void registerScreens()
     ViewClass::registerClass<ChangePassword>();
     ViewClass::registerClass<OffersView>();
     ViewClass::registerClass<Questionnaire>();
+    ViewClass::registerClass<Specification>();
+    ViewClass::registerClass<Accessories>();
 }
 
 } // namespace qor::views

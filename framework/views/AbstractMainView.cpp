@@ -203,6 +203,15 @@ void AbstractMainView::hideFullSizePic(QQuickItem* group, int position)
     child->deleteLater();
 }
 
+void AbstractMainView::hideFullSizePic(QQuickItem* overlay)
+{
+    if (!qobject_cast<FullSizePicture*>(overlay))
+        return;
+    overlay->setVisible(false);
+    overlay->setParentItem(nullptr);
+    overlay->deleteLater();
+}
+
 void AbstractMainView::setLongPressTimerFactory(runtime::ui::OneShotTimer::Factory factory)
 {
     m_timerFactory = std::move(factory);

@@ -81,6 +81,7 @@ public:
     int showFullSizePic(QQuickItem* group, QQuickItem* picture, const QObject* context,
                         ApplicationManager::PictureCallback callback);
     void hideFullSizePic(QQuickItem* group, int position);
+    void hideFullSizePic(QQuickItem* overlay);
     // Tests install a factory of hand-stepped timers for the long press.
     void setLongPressTimerFactory(runtime::ui::OneShotTimer::Factory factory);
     runtime::ui::OneShotTimer* longPressTimer() const { return m_longPressTimer; }

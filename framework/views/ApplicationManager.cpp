@@ -267,4 +267,10 @@ void ApplicationManager::hideFullSizePic(QQuickItem* group, int position)
         app->hideFullSizePic(group, position);
 }
 
+void ApplicationManager::hideFullSizePic(QQuickItem* overlay)
+{
+    if (auto* app = application())
+        app->hideFullSizePic(overlay);
+}
+
 } // namespace velmora::views

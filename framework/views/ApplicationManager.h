@@ -109,6 +109,9 @@ public:
     static int showFullSizePic(QQuickItem* group, QQuickItem* picture, const QObject* context,
                                PictureCallback callback);
     static void hideFullSizePic(QQuickItem* group, int position);
+    // Removes that overlay (the child of the group at the answered position when it was shown), wherever it now
+    // stands among the group's children; nothing when it has gone already.
+    static void hideFullSizePic(QQuickItem* overlay);
 
     static AbstractMainView* application();
     static skins::ApplicationSkin* skin();

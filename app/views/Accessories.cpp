@@ -1,0 +1,185 @@
+#include "app/views/Accessories.h"
+
+#include "app/Component/SavingPicture.h"
+#include "app/beans/BeanValues.h"
+#include "app/beans/ModelTypeBean.h"
+#include "app/model/DataModel.h"
+#include "app/views/AccessoriesInnerClass0.h"
+#include "framework/utils/CacheManager.h"
+#include "framework/views/ApplicationManager.h"
+#include "framework/views/FullSizePicture.h"
+#include "runtime/amf/Value.h"
+#include "runtime/collections/ObservableListModel.h"
+
+#include <cmath>
+
+namespace qor::views {
+
+namespace {
+
+using model::DataModel;
+using runtime::collections::ObservableList;
+using velmora::utils::CacheManager;
+using velmora::views::ApplicationManager;
+using velmora::views::FullSizePicture;
+
+constexpr const char* kRowProperty = "accessoryRow";
+
+double idOf(const QVariant& record, const QString& name = QStringLiteral("id"))
+{
+    return beans::realOf(runtime::amf::field(record, name));
+}
+
+} // namespace
+
+Accessories::Accessories(QQuickItem* parent)
+    : AbstractView(parent)
+    , m_selectedGroup(std::nan(""))
+{
+    setTitle(Title);
+    m_groupsModel = new runtime::collections::ObservableListModel(this);
+    m_accessoriesModel = new runtime::collections::ObservableListModel(this);
+}
+
+Accessories::~Accessories() = default;
+
+QObject* Accessories::groupsModel() const
+{
+    return m_groupsModel;
+}
+
+QObject* Accessories::accessoriesModel() const
+{
+    return m_accessoriesModel;
+}
+
+void Accessories::creationCompleteHandler()
+{
+    AbstractView::creationCompleteHandler();
+    const QVariant item = viewData();
+    installGroupFilter(idOf(item, QStringLiteral("categoryId")));
+    m_accessories = runtime::amf::listOf(runtime::amf::field(item, QStringLiteral("accessories")));
+    if (!m_accessories)
+        m_accessories = ObservableList::create(); // nothing to list
+    m_isModelTypeDetails = !runtime::amf::recordOf<beans::ModelTypeBean>(item).isNull();
+    if (!m_groups->items().isEmpty())
+        m_selectedGroup = idOf(m_groups->items().constFirst());
+    emit selectedGroupChanged();
+    refreshRows();
+    m_accessoriesModel->setList(m_accessories);
+}
+
+void Accessories::installGroupFilter(double categoryId)
+{
+    m_groups = DataModel::instance().accessoryGroupsList();
+    if (!m_groups)
+        m_groups = ObservableList::create(); // no groups offered
+    if (categoryId == 2) {
+        m_groups->setFilter(
+            [](const QVariant& group) {
+                const double id = idOf(group);
+                return id == 1 || id == 3;
+            },
+            GroupFilterId);
+    } else {
+        m_groups->setFilter([](const QVariant& group) { return idOf(group) != 0; }, GroupFilterId);
+    }
+    m_groups->refresh();
+    m_groupsModel->setList(m_groups);
+}
+
+void Accessories::refreshRows()
+{
+    const double group = m_selectedGroup;
+    m_accessories->setFilter([group](const QVariant& item) { return idOf(item, QStringLiteral("groupId")) == group; },
+                             RowFilterId);
+    m_accessories->refresh();
+}
+
+void Accessories::buttonBar_changeHandler(int index)
+{
+    CacheManager::instance().clearCache(PictureGroup);
+    if (index >= 0 && index < m_groups->size()) {
+        m_selectedTab = index;
+        m_selectedGroup = idOf(m_groups->at(index));
+        emit selectedGroupChanged();
+    }
+    refreshRows();
+}
+
+QQuickItem* Accessories::makeRow(QQuickItem* cell, int index, const QVariant& item)
+{
+    Q_UNUSED(item);
+    if (!cell || !m_accessories || index < 0 || index >= m_accessories->size())
+        return nullptr;
+    if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {
+        old->setParentItem(nullptr);
+        old->deleteLater();
+    }
+    // Long lists keep few decoded pictures: drawing rows 20, 40 and 60 drops the group's pictures.
+    const qsizetype shown = m_accessories->size();
+    for (const int bound : {20, 40, 60}) {
+        if (index == bound && shown > bound)
+            CacheManager::instance().clearCache(PictureGroup);
+    }
+    auto* row = new AccessoriesInnerClass0(cell);
+    row->setParent(cell);
+    row->setObjectName(QStringLiteral("accessoryRow%1").arg(index));
+    row->setOuterDocument(this);
+    row->ensureLayout();
+    row->setWidth(cell->width());
+    row->setData(m_accessories->at(index), m_isModelTypeDetails);
+    connect(cell, &QQuickItem::widthChanged, row, [row, cell] { row->setWidth(cell->width()); });
+    cell->setProperty(kRowProperty, QVariant::fromValue<QObject*>(row));
+    return row;
+}
+
+// ---- the full-size picture
+
+void Accessories::buttonClicked(QQuickItem* picture)
+{
+    QQuickItem* mainGroup = child(QStringLiteral("mainGroup"));
+    if (!mainGroup || !picture || m_fullSizePicture)
+        return;
+    const int position = ApplicationManager::showFullSizePic(mainGroup, picture, this,
+                                                             [this](QQuickItem* copy) { savePicture(copy); });
+    auto* overlay = qobject_cast<FullSizePicture*>(mainGroup->childItems().value(position));
+    if (!overlay)
+        return;
+    m_fullSizePosition = position;
+    m_fullSizePicture = overlay;
+    // A short tap on the picture itself is a tap on mainGroup too (a held one asks to save instead).
+    connect(overlay, &FullSizePicture::released, this, &Accessories::mainGroup_clickHandler);
+    emit fullSizeOpenChanged();
+}
+
+void Accessories::mainGroup_clickHandler()
+{
+    closeFullSizePicture();
+}
+
+void Accessories::savePicture(QQuickItem* copy)
+{
+    if (copy)
+        new Component::SavingPicture(copy, this);
+    closeFullSizePicture();
+}
+
+void Accessories::closeFullSizePicture()
+{
+    if (!m_fullSizePicture)
+        return;
+    // Removed as that object: other children of mainGroup may have moved since it was shown.
+    ApplicationManager::hideFullSizePic(m_fullSizePicture.data());
+    m_fullSizePicture = nullptr;
+    m_fullSizePosition = -1;
+    emit fullSizeOpenChanged();
+}
+
+void Accessories::onDeactivated()
+{
+    AbstractView::onDeactivated();
+    CacheManager::instance().clearCache(PictureGroup);
+}
+
+} // namespace qor::views
