@@ -37,20 +37,24 @@ Accessories::Accessories(QQuickItem* parent)
     , m_selectedGroup(std::nan(""))
 {
     setTitle(Title);
-    m_groupsModel = new runtime::collections::ObservableListModel(this);
     m_accessoriesModel = new runtime::collections::ObservableListModel(this);
 }
 
 Accessories::~Accessories() = default;
 
-QObject* Accessories::groupsModel() const
-{
-    return m_groupsModel;
-}
-
 QObject* Accessories::accessoriesModel() const
 {
     return m_accessoriesModel;
+}
+
+QStringList Accessories::groupNames() const
+{
+    QStringList names;
+    if (m_groups) {
+        for (const QVariant& group : m_groups->items())
+            names.append(beans::textOf(runtime::amf::field(group, QStringLiteral("name"))));
+    }
+    return names;
 }
 
 void Accessories::creationCompleteHandler()
@@ -85,7 +89,8 @@ void Accessories::installGroupFilter(double categoryId)
         m_groups->setFilter([](const QVariant& group) { return idOf(group) != 0; }, GroupFilterId);
     }
     m_groups->refresh();
-    m_groupsModel->setList(m_groups);
+    connect(m_groups.data(), &ObservableList::changed, this, &Accessories::groupNamesChanged);
+    emit groupNamesChanged();
 }
 
 void Accessories::refreshRows()

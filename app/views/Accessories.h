@@ -29,7 +29,7 @@ class Accessories : public velmora::views::AbstractView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
-    Q_PROPERTY(QObject* groupsModel READ groupsModel CONSTANT)
+    Q_PROPERTY(QStringList groupNames READ groupNames NOTIFY groupNamesChanged)
     Q_PROPERTY(QObject* accessoriesModel READ accessoriesModel CONSTANT)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedGroupChanged)
     Q_PROPERTY(bool fullSizeOpen READ fullSizeOpen NOTIFY fullSizeOpenChanged)
@@ -43,7 +43,8 @@ public:
     explicit Accessories(QQuickItem* parent = nullptr);
     ~Accessories() override;
 
-    QObject* groupsModel() const;
+    // The tabs' labels: the names of the offered groups, in catalogue order.
+    QStringList groupNames() const;
     QObject* accessoriesModel() const;
     // The shared group list with this screen's filter, and the item's accessory list filtered to the group shown.
     runtime::collections::ListPtr accessoriesGroupList() const { return m_groups; }
@@ -68,6 +69,7 @@ public:
 
 signals:
     void selectedGroupChanged();
+    void groupNamesChanged();
     void fullSizeOpenChanged();
 
 protected:
@@ -85,7 +87,6 @@ private:
 
     runtime::collections::ListPtr m_groups;
     runtime::collections::ListPtr m_accessories;
-    runtime::collections::ObservableListModel* m_groupsModel = nullptr;
     runtime::collections::ObservableListModel* m_accessoriesModel = nullptr;
     double m_selectedGroup;
     int m_selectedTab = 0;

@@ -33,14 +33,14 @@ Item {
                 background: ButtonBarSkin { host: buttonBar }
 
                 Repeater {
-                    model: root.view.groupsModel
+                    model: root.view.groupNames
 
                     TabButton {
                         id: tab
                         required property int index
-                        required property var modelData
+                        required property string modelData
                         objectName: "groupTab" + index
-                        text: tab.modelData.name
+                        text: tab.modelData
                         height: buttonBar.height
                         font.pixelSize: Styles.global.fontSize
                         onClicked: root.view.buttonBar_changeHandler(tab.index)
