@@ -20,6 +20,10 @@
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
 #include "app/views/ModelTypeDetails.h"
+#include "app/views/Accessories.h"
+#include "app/views/AccessoriesInnerClass0.h"
+#include "app/views/Specification.h"
+#include "framework/components/DropDownButton.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
@@ -45,6 +49,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -385,6 +390,78 @@ int main(int argc, char** argv)
             ApplicationManager::popToFirstView();
         } else {
             std::fprintf(stderr, "model type: the sample server could not listen\n");
+            ok = false;
+        }
+    }
+    {
+        // The specification table and the accessories of a stored model type on an Android phone (480 x 800 at
+        // 240 dpi): the table with both products picked, the accessories list and one picture full size.
+        runtime::device::DeviceFacts::inject(
+            {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800});
+        ApplicationManager::resetTabletTest();
+        window.resize(480, 800);
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            auto& catalogue = server.store().catalogue();
+            const auto stored = [&catalogue](int category) {
+                for (int id : catalogue.modelTypeIds()) {
+                    const auto details = catalogue.modelTypeDetails(id);
+                    if (int(details->categoryId()) != category)
+                        continue;
+                    const QVariant copy =
+                        runtime::amf::decode(
+                            runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
+                            .value;
+                    velmora::datastorage::DataManager::instance().writeData(
+                        velmora::datastorage::DataStorage::fileCache(),
+                        qor::model::DataModel::ModelTypeFilePrefix + QString::number(id), copy);
+                    return copy;
+                }
+                return QVariant();
+            };
+            qor::Main main;
+            main.start(&window);
+            waitForIdle(main);
+            const QVariant car = stored(1);
+            const auto record = runtime::amf::recordOf<qor::beans::ModelTypeBean>(car);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Specification")),
+                                         runtime::amf::wrap(record ? record->childNodes() : runtime::amf::ListPtr()));
+            if (auto* table = qobject_cast<qor::views::Specification*>(main.navigator()->activeView())) {
+                const auto products = table->products();
+                if (table->buttonTwoCompare() && products->size() > 1) {
+                    table->buttonTwoCompare()->setSelectedItem(products->at(products->size() - 1));
+                    table->updateSelectedItemHandler();
+                }
+            }
+            runFor(500);
+            ok &= shoot(window, out, QStringLiteral("specification"));
+            ApplicationManager::popToFirstView();
+            runFor(300);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Accessories")), car);
+            runFor(1500);
+            ok &= shoot(window, out, QStringLiteral("accessories"));
+            if (auto* list = qobject_cast<qor::views::Accessories*>(main.navigator()->activeView())) {
+                // The rows belong to the list's cells: look for the first one in the item tree.
+                std::function<QQuickItem*(QQuickItem*)> firstRow = [&firstRow](QQuickItem* item) -> QQuickItem* {
+                    if (item->objectName() == QLatin1String("accessoryRow0"))
+                        return item;
+                    for (QQuickItem* child : item->childItems()) {
+                        if (QQuickItem* found = firstRow(child))
+                            return found;
+                    }
+                    return nullptr;
+                };
+                auto* row = qobject_cast<qor::views::AccessoriesInnerClass0*>(firstRow(list));
+                if (row && row->image())
+                    list->buttonClicked(row->image()->bitmapImage());
+                runFor(300);
+                ok &= shoot(window, out, QStringLiteral("accessories-fullsize"));
+                list->mainGroup_clickHandler();
+            }
+            ApplicationManager::popToFirstView();
+        } else {
+            std::fprintf(stderr, "specification and accessories: the sample server could not listen\n");
             ok = false;
         }
     }
