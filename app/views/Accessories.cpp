@@ -146,8 +146,8 @@ void Accessories::buttonClicked(QQuickItem* picture)
     QQuickItem* mainGroup = child(QStringLiteral("mainGroup"));
     if (!mainGroup || !picture || m_fullSizePicture)
         return;
-    const int position = ApplicationManager::showFullSizePic(mainGroup, picture, this,
-                                                             [this](QQuickItem* copy) { savePicture(copy); });
+    const int position =
+        ApplicationManager::showFullSizePic(mainGroup, picture, this, [this](QQuickItem* copy) { savePicture(copy); });
     auto* overlay = qobject_cast<FullSizePicture*>(mainGroup->childItems().value(position));
     if (!overlay)
         return;

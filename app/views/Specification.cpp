@@ -153,8 +153,8 @@ void Specification::creationCompleteHandler()
     emit headingChanged();
     m_pickerOneItems = m_products;
     if (isComparedCategory(first)) {
-        const QString file = DataModel::ProductFilePrefix +
-                             idText(runtime::amf::field(first, QStringLiteral("categoryId")));
+        const QString file =
+            DataModel::ProductFilePrefix + idText(runtime::amf::field(first, QStringLiteral("categoryId")));
         m_pickerTwoItems = runtime::amf::listOf(DataManager::instance().readData(DataStorage::fileCache(), file));
     } else {
         m_pickerTwoItems = m_products;
@@ -278,8 +278,8 @@ QString Specification::emailBody() const
     if (captionTwo != NoPickCaption && hasPick(two))
         body += QStringLiteral(" Compare to ") + htmlText(textField(two->selectedItem(), QStringLiteral("name")));
     body += QStringLiteral(".<br><br>");
-    body += QStringLiteral("<table border='1'cellspacing='0' cellpadding='0'><tr><th>") + heading +
-            QStringLiteral("</th>");
+    body +=
+        QStringLiteral("<table border='1'cellspacing='0' cellpadding='0'><tr><th>") + heading + QStringLiteral("</th>");
     for (const QString& caption : {captionOne, captionTwo}) {
         if (caption != NoPickCaption)
             body += QStringLiteral("<th>") + htmlText(caption) + QStringLiteral("</th>");

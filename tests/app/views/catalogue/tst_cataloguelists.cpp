@@ -475,7 +475,7 @@ void TestCatalogueLists::actionButtons()
 
     QVERIFY(app.harness.click(QStringLiteral("additionalIcon")));
     QCoreApplication::processEvents();
-    auto* accessories = qobject_cast<runtime::ui::PlaceholderView*>(app.harness.activeView());
+    auto* accessories = app.harness.activeView();
     QVERIFY(accessories);
     QCOMPARE(accessories->viewClassName(), QStringLiteral("Accessories"));
     QCOMPARE(objectIn(accessories->viewData()), objectIn(shown));

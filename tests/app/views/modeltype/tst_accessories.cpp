@@ -118,7 +118,8 @@ QVariantList ids(const runtime::collections::ListPtr& list, const QString& field
 void storePicture(const QString& url)
 {
     const QByteArray png = qor::server::SamplePictures::tile(QColor(0x1F4E8C), QStringLiteral("A"), {400, 300});
-    DataManager::instance().writeData(DataStorage::fileCache(), LazyImage::pictureFilePath(Accessories::PictureFolder, url),
+    DataManager::instance().writeData(DataStorage::fileCache(),
+                                      LazyImage::pictureFilePath(Accessories::PictureFolder, url),
                                       runtime::amf::wrap(runtime::amf::BytesPtr::create(png)));
 }
 
@@ -211,13 +212,13 @@ void TestAccessories::groupFilter_data()
     QTest::addColumn<QVariantList>("tappedRows");
 
     QTest::newRow("category 2: groups 1 and 3") << 2.0 << QVariantList{3, 1} << QStringList{"Wheels", "Interior"}
-                                               << QVariantList{30, 31} << 1 << QVariantList{10};
-    QTest::newRow("category 1: all but 0") << 1.0 << QVariantList{3, 1, 2}
-                                          << QStringList{"Wheels", "Interior", "Exterior"} << QVariantList{30, 31}
-                                          << 2 << QVariantList{20, 21};
-    QTest::newRow("category 3: all but 0") << 3.0 << QVariantList{3, 1, 2}
-                                          << QStringList{"Wheels", "Interior", "Exterior"} << QVariantList{30, 31}
-                                          << 0 << QVariantList{30, 31};
+                                                << QVariantList{30, 31} << 1 << QVariantList{10};
+    QTest::newRow("category 1: all but 0")
+        << 1.0 << QVariantList{3, 1, 2} << QStringList{"Wheels", "Interior", "Exterior"} << QVariantList{30, 31} << 2
+        << QVariantList{20, 21};
+    QTest::newRow("category 3: all but 0")
+        << 3.0 << QVariantList{3, 1, 2} << QStringList{"Wheels", "Interior", "Exterior"} << QVariantList{30, 31} << 0
+        << QVariantList{30, 31};
 }
 
 void TestAccessories::groupFilter()
@@ -229,8 +230,8 @@ void TestAccessories::groupFilter()
     QFETCH(int, tap);
     QFETCH(QVariantList, tappedRows);
 
-    const QVariantList all = {accessory(1, 0), accessory(10, 1), accessory(20, 2), accessory(21, 2),
-                              accessory(30, 3), accessory(31, 3)};
+    const QVariantList all = {accessory(1, 0),  accessory(10, 1), accessory(20, 2),
+                              accessory(21, 2), accessory(30, 3), accessory(31, 3)};
     const QVariant item = itemWith(all, category);
     App app;
     auto* screen = app.harness.push<Accessories>(item);
@@ -275,10 +276,14 @@ void TestAccessories::namesAndPrices_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("priceText");
 
-    QTest::newRow("model type, priced") << true << 150000 << "Part 30" << "$1,500";
-    QTest::newRow("model type, no price") << true << 0 << "Part 30" << " ";
-    QTest::newRow("model, priced in cents") << false << 1234567 << "K5 - Part 30" << "$12,345.67";
-    QTest::newRow("model, negative price") << false << -5 << "K5 - Part 30" << " ";
+    QTest::newRow("model type, priced") << true << 150000 << "Part 30"
+                                        << "$1,500";
+    QTest::newRow("model type, no price") << true << 0 << "Part 30"
+                                          << " ";
+    QTest::newRow("model, priced in cents") << false << 1234567 << "K5 - Part 30"
+                                            << "$12,345.67";
+    QTest::newRow("model, negative price") << false << -5 << "K5 - Part 30"
+                                           << " ";
 }
 
 void TestAccessories::namesAndPrices()

@@ -112,9 +112,7 @@ QStringList rowsOf(App& app, Specification* screen)
 
 bool menuSettled(App& app)
 {
-    return QTest::qWaitFor([&app] {
-        return app.harness.skin()->menuEffect()->state() == QAbstractAnimation::Stopped;
-    });
+    return QTest::qWaitFor([&app] { return app.harness.skin()->menuEffect()->state() == QAbstractAnimation::Stopped; });
 }
 
 // Picks the menu row `index` of a picker through real taps, once the menu has slid up; waits until it has gone.
@@ -180,14 +178,14 @@ void TestSpecification::rows_data()
     const QVariantList both = {productA(), productB()};
     QTest::newRow("A and B picked") << both << 1 << false
                                     << QStringList{"Engine|150 hp|-|red", "Seats|5|5|white", "Roof|-|Glass|red"};
-    QTest::newRow("before picker 2's pick") << both << -1 << false
-                                            << QStringList{"Engine|150 hp|-|red", "Seats|5|-|red"};
-    QTest::newRow("the same product twice") << both << 0 << false
-                                            << QStringList{"Engine|150 hp|150 hp|white", "Seats|5|5|white"};
-    QTest::newRow("one product of category 1") << QVariantList{productA()} << -1 << true
-                                               << QStringList{"Engine|150 hp||white", "Seats|5||white"};
-    QTest::newRow("one product of category 2") << QVariantList{productA(2)} << -1 << false
-                                               << QStringList{"Engine|150 hp|-|red", "Seats|5|-|red"};
+    QTest::newRow("before picker 2's pick")
+        << both << -1 << false << QStringList{"Engine|150 hp|-|red", "Seats|5|-|red"};
+    QTest::newRow("the same product twice")
+        << both << 0 << false << QStringList{"Engine|150 hp|150 hp|white", "Seats|5|5|white"};
+    QTest::newRow("one product of category 1")
+        << QVariantList{productA()} << -1 << true << QStringList{"Engine|150 hp||white", "Seats|5||white"};
+    QTest::newRow("one product of category 2")
+        << QVariantList{productA(2)} << -1 << false << QStringList{"Engine|150 hp|-|red", "Seats|5|-|red"};
 }
 
 void TestSpecification::rows()
