@@ -6,6 +6,7 @@
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelsTypeList.h"
+#include "app/views/Twitter.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -19,6 +20,7 @@ void registerScreens()
     ViewClass::registerClass<ModelsList>();
     ViewClass::registerClass<ModelsTypeList>();
     ViewClass::registerClass<AccountView>();
+    ViewClass::registerClass<Twitter>();
 }
 
 } // namespace qor::views
