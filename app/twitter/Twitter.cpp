@@ -72,8 +72,7 @@ void Twitter::setConsumerSecret(const QString& secret)
 
 const UrlSigner* Twitter::consumer()
 {
-    if (!m_consumer && m_consumerKey && m_consumerSecret && !m_consumerKey->isEmpty() &&
-        !m_consumerSecret->isEmpty()) {
+    if (!m_consumer && m_consumerKey && m_consumerSecret && !m_consumerKey->isEmpty() && !m_consumerSecret->isEmpty()) {
         m_consumer.emplace(*m_consumerKey, *m_consumerSecret);
         if (m_nonceSource)
             m_consumer->setNonceSource(m_nonceSource);
@@ -143,17 +142,17 @@ void Twitter::authenticate()
 
 void Twitter::requestTokenFinished(QNetworkReply* reply)
 {
-    const TwitterToken token = succeeded(reply) ? getTokenFromResponse(QString::fromUtf8(reply->readAll()))
-                                                : TwitterToken();
+    const TwitterToken token =
+        succeeded(reply) ? getTokenFromResponse(QString::fromUtf8(reply->readAll())) : TwitterToken();
     if (!token.isComplete()) {
         emit oauthEvent(TwitterOAuthEvent(TwitterOAuthEvent::CONSUMER_ERROR));
         return;
     }
     m_requestToken = token;
     emit oauthEvent(TwitterOAuthEvent(TwitterOAuthEvent::REQUEST_TOKEN, token));
-    runtime::services::UrlOpener::instance()->open(endpoint(AUTHORIZE).toString() + QStringLiteral("?oauth_token=") +
-                                                       token.key,
-                                                   QStringLiteral("_blank"), runtime::services::UrlOpener::webSchemes());
+    runtime::services::UrlOpener::instance()->open(
+        endpoint(AUTHORIZE).toString() + QStringLiteral("?oauth_token=") + token.key, QStringLiteral("_blank"),
+        runtime::services::UrlOpener::webSchemes());
 }
 
 // ---- access token
@@ -172,8 +171,8 @@ void Twitter::obtainAccessToken(const QString& pin)
 
 void Twitter::accessTokenFinished(QNetworkReply* reply)
 {
-    const TwitterToken token = succeeded(reply) ? getTokenFromResponse(QString::fromUtf8(reply->readAll()))
-                                                : TwitterToken();
+    const TwitterToken token =
+        succeeded(reply) ? getTokenFromResponse(QString::fromUtf8(reply->readAll())) : TwitterToken();
     if (!token.isComplete()) {
         emit oauthEvent(TwitterOAuthEvent(TwitterOAuthEvent::PIN_ERROR));
         return;

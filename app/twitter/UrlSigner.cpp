@@ -97,8 +97,8 @@ UrlSigner::Parameters UrlSigner::sign(const QByteArray& method, const QUrl& url,
     parameters.append({QStringLiteral("oauth_signature_method"), QStringLiteral("HMAC-SHA1")});
     if (!token.key.isEmpty())
         parameters.append({QStringLiteral("oauth_token"), token.key});
-    const QByteArray hmac = signature(method, url, parameters, m_consumerSecret, token.key.isEmpty() ? QString()
-                                                                                                     : token.secret);
+    const QByteArray hmac =
+        signature(method, url, parameters, m_consumerSecret, token.key.isEmpty() ? QString() : token.secret);
     parameters.append({QStringLiteral("oauth_signature"), QString::fromLatin1(hmac)});
     std::sort(parameters.begin(), parameters.end(), [](const auto& a, const auto& b) {
         return std::pair(encode(a.first), encode(a.second)) < std::pair(encode(b.first), encode(b.second));

@@ -75,8 +75,8 @@ Twitter::ClientSettings Twitter::clientSettings()
 {
     if (testSettings())
         return *testSettings();
-    return {QString::fromUtf8(buildsettings::twitterConsumerKey), QString::fromUtf8(buildsettings::twitterConsumerSecret),
-            brenholt::twitter::Twitter::defaultService()};
+    return {QString::fromUtf8(buildsettings::twitterConsumerKey),
+            QString::fromUtf8(buildsettings::twitterConsumerSecret), brenholt::twitter::Twitter::defaultService()};
 }
 
 void Twitter::setClientSettingsForTests(std::optional<ClientSettings> settings)
@@ -93,7 +93,8 @@ QString Twitter::prefilledStatus(const ShareData& share, bool ios)
                fieldText(share.appInfo(), "linkStore") + kHashtag;
     }
     if (share.isNews())
-        text = fieldText(share.newsShare(), "name") + QLatin1Char(' ') + fieldText(share.newsShare(), "link") + kHashtag;
+        text =
+            fieldText(share.newsShare(), "name") + QLatin1Char(' ') + fieldText(share.newsShare(), "link") + kHashtag;
     if (share.isModelType()) {
         const QVariant& type = share.modelTypeShare();
         text = QStringLiteral("Check out the ") + fieldText(type, "parentName") + QLatin1Char(' ') +
@@ -132,7 +133,7 @@ Twitter::~Twitter()
 
 QString Twitter::maxcharText() const
 {
-    return QString::number(kMaxChars - m_statusText.size());
+    return QStringLiteral("%1 characters left").arg(kMaxChars - m_statusText.size());
 }
 
 void Twitter::layoutReady()
@@ -181,7 +182,8 @@ void Twitter::onDeactivated()
 
 void Twitter::login()
 {
-    SecureStore::instance()->read(StoreName, TokenKey, SecureStore::Callback(this, [this](const SecureStore::Result& r) {
+    SecureStore::instance()->read(StoreName, TokenKey,
+                                  SecureStore::Callback(this, [this](const SecureStore::Result& r) {
                                       storedTokenRead(r.value, r.found && !r.hasError());
                                   }));
 }

@@ -193,8 +193,8 @@ FakeTwitterServer::Answer FakeTwitterServer::answer(const QHttpServerRequest& re
             problems << QStringLiteral("token sent");
         if (!checkSigned(request, received, QString(), problems))
             return refuse(path, problems);
-        return {200, "oauth_token=" + RequestToken.key.toUtf8() + "&oauth_token_secret=" +
-                         RequestToken.secret.toUtf8() + "&oauth_callback_confirmed=true"};
+        return {200, "oauth_token=" + RequestToken.key.toUtf8() +
+                         "&oauth_token_secret=" + RequestToken.secret.toUtf8() + "&oauth_callback_confirmed=true"};
     }
     if (path == Twitter::ACCESS_TOKEN) {
         if (received.method != "GET")
@@ -236,9 +236,9 @@ FakeTwitterServer::Answer FakeTwitterServer::answer(const QHttpServerRequest& re
 bool FakeTwitterServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     Received received;
-    received.method = request.method() == QHttpServerRequest::Method::Post ? QByteArrayLiteral("POST")
+    received.method = request.method() == QHttpServerRequest::Method::Post  ? QByteArrayLiteral("POST")
                       : request.method() == QHttpServerRequest::Method::Get ? QByteArrayLiteral("GET")
-                                                                             : QByteArrayLiteral("OTHER");
+                                                                            : QByteArrayLiteral("OTHER");
     received.path = request.url().path();
     received.rawQuery = request.url().query(QUrl::FullyEncoded).toLatin1();
     for (const auto& [name, value] : decodePairs(received.rawQuery, false))

@@ -31,9 +31,9 @@ public:
     static inline const QString ConsumerKey = QStringLiteral("qor-consumer-key");
     static inline const QString ConsumerSecret = QStringLiteral("qor consumer+secret&");
     static inline const brenholt::twitter::TwitterToken RequestToken{QStringLiteral("req-Token_1"),
-                                                                      QStringLiteral("req secret/1")};
+                                                                     QStringLiteral("req secret/1")};
     static inline const brenholt::twitter::TwitterToken AccessToken{QStringLiteral("1234-accessKey"),
-                                                                     QStringLiteral("access~secret.2")};
+                                                                    QStringLiteral("access~secret.2")};
     static inline const QString ScreenName = QStringLiteral("qor_fan");
 
     struct Received {
@@ -69,8 +69,8 @@ public:
 
     // The signature the service expects, from its own encoding (RFC 5849, section 3.4).
     static QByteArray expectedSignature(const QByteArray& method, const QString& url,
-                                        const QList<QPair<QString, QString>>& parameters,
-                                        const QString& consumerSecret, const QString& tokenSecret);
+                                        const QList<QPair<QString, QString>>& parameters, const QString& consumerSecret,
+                                        const QString& tokenSecret);
     static QByteArray encode(const QByteArray& utf8);
 
 protected:

@@ -135,18 +135,16 @@ void TwitterClientTest::standardExamples_data()
 
     QTest::newRow("temporary credentials, no token")
         << QByteArray("POST") << QUrl("https://photos.example.net/initiate")
-        << UrlSigner::Parameters{{"oauth_callback", "http://printer.example.com/ready"}} << TwitterToken()
-        << "wIjqoS" << qint64(137131200) << "74KNZJeDHnMBp0EMJ9ZHt/XKycU=";
-    QTest::newRow("token credentials")
-        << QByteArray("POST") << QUrl("https://photos.example.net/token")
-        << UrlSigner::Parameters{{"oauth_verifier", "hfdp7dh39dks9884"}}
-        << TwitterToken{"hh5s93j4hdidpola", "hdhd0244k9j7ao03"} << "walatlh" << qint64(137131201)
-        << "gKgrFCywp7rO0OXSjdot/IHF7IU=";
-    QTest::newRow("protected resource")
-        << QByteArray("GET") << QUrl("http://photos.example.net/photos")
-        << UrlSigner::Parameters{{"file", "vacation.jpg"}, {"size", "original"}}
-        << TwitterToken{"nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"} << "chapoH" << qint64(137131202)
-        << "MdpQcU8iPSUjWoN/UDMsK2sui9I=";
+        << UrlSigner::Parameters{{"oauth_callback", "http://printer.example.com/ready"}} << TwitterToken() << "wIjqoS"
+        << qint64(137131200) << "74KNZJeDHnMBp0EMJ9ZHt/XKycU=";
+    QTest::newRow("token credentials") << QByteArray("POST") << QUrl("https://photos.example.net/token")
+                                       << UrlSigner::Parameters{{"oauth_verifier", "hfdp7dh39dks9884"}}
+                                       << TwitterToken{"hh5s93j4hdidpola", "hdhd0244k9j7ao03"} << "walatlh"
+                                       << qint64(137131201) << "gKgrFCywp7rO0OXSjdot/IHF7IU=";
+    QTest::newRow("protected resource") << QByteArray("GET") << QUrl("http://photos.example.net/photos")
+                                        << UrlSigner::Parameters{{"file", "vacation.jpg"}, {"size", "original"}}
+                                        << TwitterToken{"nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"} << "chapoH"
+                                        << qint64(137131202) << "MdpQcU8iPSUjWoN/UDMsK2sui9I=";
 }
 
 void TwitterClientTest::standardExamples()
@@ -314,9 +312,12 @@ void TwitterClientTest::statusTravelsInTheBody_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("blanks") << "Check out the QOR app #Qorvane" << QByteArray("status=Check%20out%20the%20QOR%20app%20%23Qorvane");
+    QTest::newRow("blanks") << "Check out the QOR app #Qorvane"
+                            << QByteArray("status=Check%20out%20the%20QOR%20app%20%23Qorvane");
     QTest::newRow("ampersand and plus") << "Tom & Jerry + 1=2" << QByteArray("status=Tom%20%26%20Jerry%20%2B%201%3D2");
-    QTest::newRow("non-Latin letters") << QString::fromUtf8("سيارة جديدة 🚗") << QByteArray("status=%D8%B3%D9%8A%D8%A7%D8%B1%D8%A9%20%D8%AC%D8%AF%D9%8A%D8%AF%D8%A9%20%F0%9F%9A%97");
+    QTest::newRow("non-Latin letters")
+        << QString::fromUtf8("سيارة جديدة 🚗")
+        << QByteArray("status=%D8%B3%D9%8A%D8%A7%D8%B1%D8%A9%20%D8%AC%D8%AF%D9%8A%D8%AF%D8%A9%20%F0%9F%9A%97");
     QTest::newRow("empty") << "" << QByteArray("status=");
 }
 
@@ -361,10 +362,10 @@ void TwitterClientTest::failuresEmitTheErrorEvents_data()
         << TwitterOAuthEvent::CONSUMER_ERROR << 0;
     QTest::newRow("request token empty") << "authenticate" << Twitter::REQUEST_TOKEN << 200 << QByteArray()
                                          << TwitterOAuthEvent::CONSUMER_ERROR << 0;
-    QTest::newRow("access token refused") << "pin" << Twitter::ACCESS_TOKEN << 401 << QByteArray("Invalid")
-                                          << TwitterOAuthEvent::PIN_ERROR << 0;
-    QTest::newRow("access token without secret") << "pin" << Twitter::ACCESS_TOKEN << 200
-                                                 << QByteArray("oauth_token=a") << TwitterOAuthEvent::PIN_ERROR << 0;
+    QTest::newRow("access token refused")
+        << "pin" << Twitter::ACCESS_TOKEN << 401 << QByteArray("Invalid") << TwitterOAuthEvent::PIN_ERROR << 0;
+    QTest::newRow("access token without secret")
+        << "pin" << Twitter::ACCESS_TOKEN << 200 << QByteArray("oauth_token=a") << TwitterOAuthEvent::PIN_ERROR << 0;
     QTest::newRow("credentials refused") << "verify" << Twitter::VERIFY_CREDENTIALS << 401 << QByteArray("{}")
                                          << TwitterUserEvent::USER_ERROR << 401;
     QTest::newRow("credentials not JSON") << "verify" << Twitter::VERIFY_CREDENTIALS << 200 << QByteArray("<html>")

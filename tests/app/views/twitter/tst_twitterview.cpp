@@ -110,9 +110,8 @@ void TwitterViewTest::init()
 {
     m_server = std::make_unique<FakeTwitterServer>();
     QVERIFY(m_server->isListening());
-    TwitterView::setClientSettingsForTests(
-        TwitterView::ClientSettings{FakeTwitterServer::ConsumerKey, FakeTwitterServer::ConsumerSecret,
-                                    m_server->service()});
+    TwitterView::setClientSettingsForTests(TwitterView::ClientSettings{
+        FakeTwitterServer::ConsumerKey, FakeTwitterServer::ConsumerSecret, m_server->service()});
     m_store = std::make_unique<RecordingSecureStore>();
     m_storeOverride = std::make_unique<SecureStore::Override>(m_store.get());
     m_opener = std::make_unique<RecordingUrlOpener>();
@@ -135,7 +134,8 @@ void TwitterViewTest::cleanup()
 TwitterView* TwitterViewTest::open(const ShareDataPtr& share)
 {
     // By name, as the sharing screens push it.
-    m_view = qobject_cast<TwitterView*>(m_h->push(ViewClass::named(QStringLiteral("Twitter")), QVariant::fromValue(share)));
+    m_view =
+        qobject_cast<TwitterView*>(m_h->push(ViewClass::named(QStringLiteral("Twitter")), QVariant::fromValue(share)));
     m_h->settle();
     return m_view;
 }
@@ -224,10 +224,12 @@ void TwitterViewTest::prefilledStatus_data()
     QTest::newRow("app, iPhone") << iphone << "app" << ios;
     QTest::newRow("app, iPad") << ipad << "app" << ios;
     QTest::newRow("app, Android") << android << "app" << play;
-    QTest::newRow("news, iPhone") << iphone << "news" << "Q7 launch https://qor.example/n/1 #Qorvane";
-    QTest::newRow("model type, Android")
-        << android << "modelType" << "Check out the QOR Q7 2.0 Turbo [PIC]https://qor.example/q7.jpg #Qorvane";
-    QTest::newRow("video, iPhone") << iphone << "video" << "https://video.example/q7 #Qorvane";
+    QTest::newRow("news, iPhone") << iphone << "news"
+                                  << "Q7 launch https://qor.example/n/1 #Qorvane";
+    QTest::newRow("model type, Android") << android << "modelType"
+                                         << "Check out the QOR Q7 2.0 Turbo [PIC]https://qor.example/q7.jpg #Qorvane";
+    QTest::newRow("video, iPhone") << iphone << "video"
+                                   << "https://video.example/q7 #Qorvane";
 }
 
 void TwitterViewTest::prefilledStatus()
@@ -275,8 +277,8 @@ void TwitterViewTest::failuresHideTheBusyIndicator_data()
     using brenholt::twitter::Twitter;
     QTest::newRow("PIN refused") << "pin" << Twitter::ACCESS_TOKEN << 401 << QByteArray("no")
                                  << TwitterView::PinRefusedMessage;
-    QTest::newRow("PIN answer without secret") << "pin" << Twitter::ACCESS_TOKEN << 200
-                                               << QByteArray("oauth_token=a") << TwitterView::PinRefusedMessage;
+    QTest::newRow("PIN answer without secret")
+        << "pin" << Twitter::ACCESS_TOKEN << 200 << QByteArray("oauth_token=a") << TwitterView::PinRefusedMessage;
     QTest::newRow("PIN answer empty") << "pin" << Twitter::ACCESS_TOKEN << 200 << QByteArray()
                                       << TwitterView::PinRefusedMessage;
     QTest::newRow("check fails") << "check" << Twitter::VERIFY_CREDENTIALS << 503 << QByteArray("down")

@@ -115,7 +115,8 @@ void SecureStoreTest::answerToAGoneContextIsDropped()
     const QString key = QStringLiteral("dropped");
     bool called = false;
     auto* context = new QObject;
-    m_store.write(m_name, key, "v", SecureStore::Callback(context, [&called](const SecureStore::Result&) { called = true; }));
+    m_store.write(m_name, key, "v",
+                  SecureStore::Callback(context, [&called](const SecureStore::Result&) { called = true; }));
     delete context;
     // A later operation's answer comes after the first one's.
     QVERIFY(remove(key));
