@@ -2,8 +2,8 @@
 
 namespace brenholt::twitter::event {
 
-TwitterUserEvent::TwitterUserEvent(QString type, QVariant value, int httpStatus)
-    : value(std::move(value))
+TwitterUserEvent::TwitterUserEvent(QString type, QVariant account, int httpStatus)
+    : value(std::move(account))
     , m_type(std::move(type))
     , m_httpStatus(httpStatus)
 {

@@ -14,7 +14,7 @@ public:
     // The check failed; httpStatus tells a refused token (401) from a service that could not be reached (0).
     static inline const QString USER_ERROR = QStringLiteral("TwitterUserEvent.USER_ERROR");
 
-    explicit TwitterUserEvent(QString type, QVariant value = {}, int httpStatus = 0);
+    explicit TwitterUserEvent(QString type, QVariant account = {}, int httpStatus = 0);
 
     QString type() const { return m_type; }
     bool bubbles() const { return false; }
