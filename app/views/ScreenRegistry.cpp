@@ -13,6 +13,7 @@
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
+#include "app/views/Twitter.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -33,6 +34,7 @@ void registerScreens()
     ViewClass::registerClass<ChangePassword>();
     ViewClass::registerClass<OffersView>();
     ViewClass::registerClass<Questionnaire>();
+    ViewClass::registerClass<Twitter>();
 }
 
 } // namespace qor::views

@@ -10,7 +10,8 @@
 // (colors.png, colors-third.png), the app's skins in their states at a phone, a dense phone and a tablet
 // (skins-phone.png, skins-dense.png, skins-tablet.png), and the account screens of a logged-in customer at a phone,
 // a dense phone and a tablet (settings-, editprofile-, changepassword-, offers-, questionnaire- followed by phone,
-// dense or tablet) into OUTDIR.
+// dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
+// in a build with tests) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -20,6 +21,8 @@
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
 #include "app/views/ModelTypeDetails.h"
+#include "app/views/ShareData.h"
+#include "app/views/Twitter.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
@@ -34,6 +37,11 @@
 #include "runtime/ui/LayoutItem.h"
 #include "runtime/ui/ScreenCapture.h"
 #include "runtime/ui/ViewNavigator.h"
+#include "runtime/services/SecureStore.h"
+#include "runtime/services/UrlOpener.h"
+#ifdef QOR_TOUR_FAKE_TWITTER
+#include "tests/app/twitter/FakeTwitterServer.h"
+#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -289,6 +297,41 @@ int main(int argc, char** argv)
         main.handleBackKey();
         ApplicationManager::popToFirstView();
     }
+#ifdef QOR_TOUR_FAKE_TWITTER
+    {
+        // The Twitter share screen of a news item against the fake service: first waiting for the PIN, then with a
+        // stored token, logged in with the status prefilled.
+        using qor::testsupport::FakeTwitterServer;
+        FakeTwitterServer twitterServer;
+        runtime::services::RecordingSecureStore store;
+        runtime::services::SecureStore::Override storeOverride(&store);
+        runtime::services::RecordingUrlOpener opener;
+        runtime::services::UrlOpener::Override openerOverride(&opener);
+        qor::views::Twitter::setClientSettingsForTests(qor::views::Twitter::ClientSettings{
+            FakeTwitterServer::ConsumerKey, FakeTwitterServer::ConsumerSecret, twitterServer.service()});
+        auto news = QSharedPointer<runtime::amf::GenericObject>::create();
+        news->setFields(QList<QPair<QString, QVariant>>{
+            {QStringLiteral("name"), QStringLiteral("The new QOR Q7 is here")},
+            {QStringLiteral("link"), QStringLiteral("https://qor.example/news/7")}});
+        auto share = qor::views::ShareDataPtr::create();
+        share->setIsNews(true);
+        share->setNewsShare(runtime::amf::wrap(runtime::amf::ObjectPtr(news)));
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        const auto twitterScreen = runtime::ui::ViewClass::named(QStringLiteral("Twitter"));
+        ApplicationManager::pushView(twitterScreen, QVariant::fromValue(share));
+        ok &= shoot(window, out, QStringLiteral("twitter-pin"));
+        ApplicationManager::popView();
+        store.seed(qor::views::Twitter::StoreName, qor::views::Twitter::TokenKey,
+                   QByteArrayLiteral(R"({"key":"1234-accessKey","secret":"access~secret.2"})"));
+        ApplicationManager::pushView(twitterScreen, QVariant::fromValue(share));
+        runFor(1500); // the check and the picture
+        ok &= shoot(window, out, QStringLiteral("twitter"));
+        ApplicationManager::popToFirstView();
+        qor::views::Twitter::setClientSettingsForTests(std::nullopt);
+    }
+#endif
     {
         window.resize(800, 480);
         qor::Main main;
