@@ -3,6 +3,8 @@
 #include "app/views/AccountView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
+#include "app/views/EmailView.h"
+#include "app/views/Facebook.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelsTypeList.h"
@@ -19,6 +21,8 @@ void registerScreens()
     ViewClass::registerClass<ModelsList>();
     ViewClass::registerClass<ModelsTypeList>();
     ViewClass::registerClass<AccountView>();
+    ViewClass::registerClass<EmailView>();
+    ViewClass::registerClass<Facebook>();
 }
 
 } // namespace qor::views
