@@ -5,12 +5,17 @@
 // Writes home.png, placeholder.png, popup.png, busy.png, menu.png, the showroom (showroom.png, brands-cars.png,
 // brands-trucks.png, models.png, modeltypes.png), home-landscape.png, and the home screen of an Android phone and
 // tablet at their own screen sizes (home-phone.png, home-tablet.png), and the login and registration page
-// (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png) into OUTDIR.
+// (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png), and the share
+// screens (email.png, email-failed.png, facebook.png) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
+#include "app/views/EmailData.h"
+#include "app/views/EmailView.h"
+#include "app/views/ShareData.h"
+#include "runtime/services/UrlOpener.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
@@ -225,6 +230,37 @@ int main(int argc, char** argv)
         ApplicationManager::ShowPopUp(nullptr, {}, qor::views::AccountView::WrongLoginMessage, false);
         ok &= shoot(window, out, QStringLiteral("account-popup"));
         main.handleBackKey();
+        ApplicationManager::popToFirstView();
+    }
+    {
+        // The share screens: the e-mail composer with a news body and its failure popup (the server on no port),
+        // and the Facebook screen while the login waits in the (recorded, never opened) browser.
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        const QString body = QStringLiteral("<p><b>New arrivals</b><br>The new Roadster is here: "
+                                            "<a href=\"https://www.qor.example/news/1\">read more</a>.</p>") +
+                             qor::views::EmailData::footer();
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("EmailView")),
+                                     qor::views::EmailData{QStringLiteral("QOR news: New arrivals"), body}.toVariant());
+        ok &= shoot(window, out, QStringLiteral("email"));
+        qor::model::DataModel::setEndpointForTests(QStringLiteral("http://127.0.0.1:9/QorServer/messagebroker/amf/"));
+        if (auto* email = qobject_cast<qor::views::EmailView*>(main.navigator()->activeView())) {
+            email->additionalIcon_clickHandler();
+            QElapsedTimer clock;
+            clock.start();
+            while (!email->popUp() && clock.elapsed() < 5000)
+                runFor(50);
+        }
+        ok &= shoot(window, out, QStringLiteral("email-failed"));
+        qor::model::DataModel::setEndpointForTests(catalogueServer.endpoint());
+        ApplicationManager::popToFirstView();
+        runtime::services::RecordingUrlOpener browser;
+        runtime::services::UrlOpener::Override useBrowser(&browser);
+        qor::views::ShareData share;
+        share.isShared = true;
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Facebook")), share.toVariant());
+        ok &= shoot(window, out, QStringLiteral("facebook"));
         ApplicationManager::popToFirstView();
     }
     {
