@@ -6,6 +6,8 @@
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/EditProfile.h"
+#include "app/views/EmailView.h"
+#include "app/views/Facebook.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
@@ -35,6 +37,8 @@ void registerScreens()
     ViewClass::registerClass<OffersView>();
     ViewClass::registerClass<Questionnaire>();
     ViewClass::registerClass<Twitter>();
+    ViewClass::registerClass<EmailView>();
+    ViewClass::registerClass<Facebook>();
 }
 
 } // namespace qor::views

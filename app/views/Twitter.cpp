@@ -87,21 +87,21 @@ void Twitter::setClientSettingsForTests(std::optional<ClientSettings> settings)
 QString Twitter::prefilledStatus(const ShareData& share, bool ios)
 {
     QString text;
-    if (share.isShared()) {
+    if (share.isShared) {
         text = (ios ? QStringLiteral("Check out QOR IOS App available on iTunes AppStore: ")
                     : QStringLiteral("Check out QOR Android App available on Google Play Store: ")) +
-               fieldText(share.appInfo(), "linkStore") + kHashtag;
+               fieldText(share.appInfo, "linkStore") + kHashtag;
     }
-    if (share.isNews())
+    if (share.isNews)
         text =
-            fieldText(share.newsShare(), "name") + QLatin1Char(' ') + fieldText(share.newsShare(), "link") + kHashtag;
-    if (share.isModelType()) {
-        const QVariant& type = share.modelTypeShare();
+            fieldText(share.newsShare, "name") + QLatin1Char(' ') + fieldText(share.newsShare, "link") + kHashtag;
+    if (share.isModelType) {
+        const QVariant& type = share.modelTypeShare;
         text = QStringLiteral("Check out the ") + fieldText(type, "parentName") + QLatin1Char(' ') +
                fieldText(type, "name") + QStringLiteral(" [PIC]") + fieldText(type, "fbImageUrl") + kHashtag;
     }
-    if (share.isVideo())
-        text = fieldText(share.videoShare(), "videoUrl") + kHashtag;
+    if (share.isVideo)
+        text = fieldText(share.videoShare, "videoUrl") + kHashtag;
     return text;
 }
 
@@ -160,12 +160,10 @@ void Twitter::creationCompleteHandler()
 {
     AbstractView::creationCompleteHandler();
     m_share = ShareData::from(viewData());
-    if (m_share) {
-        m_isShared = m_share->isShared();
-        m_isNews = m_share->isNews();
-        m_isModelType = m_share->isModelType();
-        m_isVideo = m_share->isVideo();
-    }
+    m_isShared = m_share.isShared;
+    m_isNews = m_share.isNews;
+    m_isModelType = m_share.isModelType;
+    m_isVideo = m_share.isVideo;
     setMessageEnabled(false);
     login();
 }
@@ -273,8 +271,8 @@ void Twitter::userInfo(const QVariantMap& account)
 {
     setAuthenticated(true);
     loadPicture(account.value(QStringLiteral("profile_image_url")).toString());
-    if (m_share)
-        setStatusText(prefilledStatus(*m_share, ApplicationManager::isIOS()));
+    if (m_share.isShared || m_share.isNews || m_share.isModelType || m_share.isVideo)
+        setStatusText(prefilledStatus(m_share, ApplicationManager::isIOS()));
     setCustomerName(QStringLiteral("@ ") + account.value(QStringLiteral("screen_name")).toString());
     hideBusy();
     setMessageEnabled(true);

@@ -5,9 +5,9 @@
 // "accessToken") so that later shares need no new login, shows the user's picture and screen name, prefills the
 // status from the shared item, and posts it.
 //
-//   auto share = QSharedPointer<ShareData>::create();
-//   share->setIsNews(true);
-//   share->setNewsShare(news);
+//   ShareData share;
+//   share.isNews = true;
+//   share.newsShare = news;
 //   pushView(ViewClass::named("Twitter"), QVariant::fromValue(share));
 //
 // A stored token is checked first (busy indicator); without one the authorisation page opens in the browser and
@@ -136,7 +136,7 @@ private:
     void showFailure(const QString& message);
 
     brenholt::twitter::Twitter* m_twitter = nullptr;
-    ShareDataPtr m_share;
+    ShareData m_share;
     bool m_isShared = false;
     bool m_isNews = false;
     bool m_isModelType = false;

@@ -11,7 +11,8 @@
 // (skins-phone.png, skins-dense.png, skins-tablet.png), and the account screens of a logged-in customer at a phone,
 // a dense phone and a tablet (settings-, editprofile-, changepassword-, offers-, questionnaire- followed by phone,
 // dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
-// in a build with tests) into OUTDIR.
+// in a build with tests), and the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png)
+// into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -20,9 +21,12 @@
 #include "app/views/ChangePassword.h"
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
+#include "app/views/EmailData.h"
+#include "app/views/EmailView.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
+#include "runtime/services/UrlOpener.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
@@ -313,9 +317,9 @@ int main(int argc, char** argv)
         news->setFields(QList<QPair<QString, QVariant>>{
             {QStringLiteral("name"), QStringLiteral("The new QOR Q7 is here")},
             {QStringLiteral("link"), QStringLiteral("https://qor.example/news/7")}});
-        auto share = qor::views::ShareDataPtr::create();
-        share->setIsNews(true);
-        share->setNewsShare(runtime::amf::wrap(runtime::amf::ObjectPtr(news)));
+        qor::views::ShareData share;
+        share.isNews = true;
+        share.newsShare = runtime::amf::wrap(runtime::amf::ObjectPtr(news));
         qor::Main main;
         main.start(&window);
         waitForIdle(main);
@@ -332,6 +336,37 @@ int main(int argc, char** argv)
         qor::views::Twitter::setClientSettingsForTests(std::nullopt);
     }
 #endif
+    {
+        // The share screens: the e-mail composer with a news body and its failure popup (the server on no port),
+        // and the Facebook screen while the login waits in the (recorded, never opened) browser.
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        const QString body = QStringLiteral("<p><b>New arrivals</b><br>The new Roadster is here: "
+                                            "<a href=\"https://www.qor.example/news/1\">read more</a>.</p>") +
+                             qor::views::EmailData::footer();
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("EmailView")),
+                                     qor::views::EmailData{QStringLiteral("QOR news: New arrivals"), body}.toVariant());
+        ok &= shoot(window, out, QStringLiteral("email"));
+        qor::model::DataModel::setEndpointForTests(QStringLiteral("http://127.0.0.1:9/QorServer/messagebroker/amf/"));
+        if (auto* email = qobject_cast<qor::views::EmailView*>(main.navigator()->activeView())) {
+            email->additionalIcon_clickHandler();
+            QElapsedTimer clock;
+            clock.start();
+            while (!email->popUp() && clock.elapsed() < 5000)
+                runFor(50);
+        }
+        ok &= shoot(window, out, QStringLiteral("email-failed"));
+        qor::model::DataModel::setEndpointForTests(catalogueServer.endpoint());
+        ApplicationManager::popToFirstView();
+        runtime::services::RecordingUrlOpener browser;
+        runtime::services::UrlOpener::Override useBrowser(&browser);
+        qor::views::ShareData share;
+        share.isShared = true;
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Facebook")), share.toVariant());
+        ok &= shoot(window, out, QStringLiteral("facebook"));
+        ApplicationManager::popToFirstView();
+    }
     {
         window.resize(800, 480);
         qor::Main main;

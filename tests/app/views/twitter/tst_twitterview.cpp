@@ -28,7 +28,6 @@ using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::FakeTwitterServer;
 using qor::testsupport::ScreenHarness;
 using qor::views::ShareData;
-using qor::views::ShareDataPtr;
 using runtime::services::RecordingSecureStore;
 using runtime::services::RecordingUrlOpener;
 using runtime::services::SecureStore;
@@ -54,11 +53,11 @@ QVariant record(const QList<QPair<QString, QVariant>>& fields)
     return runtime::amf::wrap(runtime::amf::ObjectPtr(object));
 }
 
-ShareDataPtr newsShare()
+ShareData newsShare()
 {
-    auto share = ShareDataPtr::create();
-    share->setIsNews(true);
-    share->setNewsShare(record({{"name", "New QOR Q7 arrives"}, {"link", "https://qor.example/news/7"}}));
+    ShareData share;
+    share.isNews = true;
+    share.newsShare = record({{"name", "New QOR Q7 arrives"}, {"link", "https://qor.example/news/7"}});
     return share;
 }
 
@@ -87,7 +86,7 @@ private slots:
     void enterInPinMovesFocusWithoutSending();
 
 private:
-    TwitterView* open(const ShareDataPtr& share = newsShare());
+    TwitterView* open(const ShareData& share = newsShare());
     bool waitUntilReady();
     bool typePin(const QString& pin);
     bool busy() const { return m_h->skin()->isBusyIndicatorVisible(); }
@@ -131,7 +130,7 @@ void TwitterViewTest::cleanup()
     m_server.reset();
 }
 
-TwitterView* TwitterViewTest::open(const ShareDataPtr& share)
+TwitterView* TwitterViewTest::open(const ShareData& share)
 {
     // By name, as the sharing screens push it.
     m_view =
@@ -238,16 +237,16 @@ void TwitterViewTest::prefilledStatus()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     DeviceFactsScope scope(facts);
-    auto share = ShareDataPtr::create();
-    share->setIsShared(kind == "app");
-    share->setIsNews(kind == "news");
-    share->setIsModelType(kind == "modelType");
-    share->setIsVideo(kind == "video");
-    share->setAppInfo(record({{"linkStore", "https://store.example/qor"}}));
-    share->setNewsShare(record({{"name", "Q7 launch"}, {"link", "https://qor.example/n/1"}}));
-    share->setModelTypeShare(
-        record({{"parentName", "QOR Q7"}, {"name", "2.0 Turbo"}, {"fbImageUrl", "https://qor.example/q7.jpg"}}));
-    share->setVideoShare(record({{"videoUrl", "https://video.example/q7"}}));
+    ShareData share;
+    share.isShared = kind == "app";
+    share.isNews = kind == "news";
+    share.isModelType = kind == "modelType";
+    share.isVideo = kind == "video";
+    share.appInfo = record({{"linkStore", "https://store.example/qor"}});
+    share.newsShare = record({{"name", "Q7 launch"}, {"link", "https://qor.example/n/1"}});
+    share.modelTypeShare = 
+        record({{"parentName", "QOR Q7"}, {"name", "2.0 Turbo"}, {"fbImageUrl", "https://qor.example/q7.jpg"}});
+    share.videoShare = record({{"videoUrl", "https://video.example/q7"}});
     m_store->seed(kStore, kKey, stored(FakeTwitterServer::AccessToken));
     QVERIFY(open(share));
     QVERIFY(waitUntilReady());
