@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import com.velmora.components
+import qor.skin
 import qor.views
 import runtime.ui
 
@@ -50,6 +51,7 @@ Item {
                 text: "Validate"
                 font.pixelSize: Styles.global.fontSize
                 enabled: !root.view.pinPending
+                background: ButtonSkin { host: validate }
                 onClicked: root.view.validate_clickHandler()
             }
         }
@@ -115,6 +117,7 @@ Item {
                 text: "Tweet"
                 font.pixelSize: Styles.global.fontSize
                 enabled: !root.view.statusPending
+                background: ButtonSkin { host: tweet }
                 onClicked: root.view.tweet_clickHandler()
             }
         }
@@ -127,6 +130,7 @@ Item {
             height: 56
             text: "Log out of Twitter"
             font.pixelSize: Styles.global.fontSize
+            background: ButtonSkin { host: logout }
             onClicked: root.view.logout_clickHandler()
         }
     }
