@@ -1,5 +1,6 @@
 #include "app/CustomSplashScreen.h"
 #include "app/Main.h"
+#include "app/StartupProbe.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -14,6 +15,7 @@ constexpr int kSplashMilliseconds = 1000;
 
 int main(int argc, char* argv[])
 {
+    qor::StartupProbe::markMain();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("QOR"));
     QGuiApplication::setOrganizationName(QStringLiteral("QOR"));
@@ -24,10 +26,12 @@ int main(int argc, char* argv[])
     window.setColor(Qt::black);
     window.resize(480, 800);
     qor::CustomSplashScreen splash(window.contentItem());
+    qor::StartupProbe::watch(&window);
     window.show();
 
     qor::Main main;
     main.start(&window);
     QTimer::singleShot(kSplashMilliseconds, &splash, &qor::CustomSplashScreen::hide);
+    qor::StartupProbe::markExec();
     return QGuiApplication::exec();
 }
