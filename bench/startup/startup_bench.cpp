@@ -94,8 +94,7 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
-template <typename Field>
-QList<double> column(const QList<Run>& runs, Field field)
+template <typename Field> QList<double> column(const QList<Run>& runs, Field field)
 {
     QList<double> values;
     for (const Run& run : runs)
