@@ -6,6 +6,7 @@
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/EditProfile.h"
+#include "app/views/Gallery.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
@@ -13,6 +14,7 @@
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
+#include "app/views/Videos.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -33,6 +35,8 @@ void registerScreens()
     ViewClass::registerClass<ChangePassword>();
     ViewClass::registerClass<OffersView>();
     ViewClass::registerClass<Questionnaire>();
+    ViewClass::registerClass<Gallery>();
+    ViewClass::registerClass<Videos>();
 }
 
 } // namespace qor::views
