@@ -533,17 +533,18 @@ void TestGallery::cellWithoutPicture()
 {
     const QVariant record = recordWith(1, {1}, 2);
     galleryOf(record)->append(plain({{QStringLiteral("id"), 1.0}, {QStringLiteral("image"), runtime::amf::null()}}));
+    galleryOf(record)->append(plain({{QStringLiteral("id"), 1.0}, {QStringLiteral("image"), runtime::amf::null()}}));
     galleryOf(record)->append(plain({{QStringLiteral("id"), 1.0}}));
     App app;
     auto* screen = app.harness.push<Gallery>(record);
-    QTRY_COMPARE(screen->cells().size(), 4);
-    // Equal items (two without a picture) each keep their own place.
-    QCOMPARE(labelsOf(screen), expectedLabels(4));
+    QTRY_COMPARE(screen->cells().size(), 5);
+    // Equal items (two null pictures) each keep their own place.
+    QCOMPARE(labelsOf(screen), expectedLabels(5));
     QTest::qWait(100);
     int empty = 0;
     for (auto* cell : screen->cells())
         empty += CacheManager::instance().picture(cell->child(QStringLiteral("itemIcon"))).isNull() ? 1 : 0;
-    QCOMPARE(empty, 2);
+    QCOMPARE(empty, 3);
 }
 
 QTEST_MAIN(TestGallery)
