@@ -45,12 +45,14 @@ Item {
         anchors.left: itemIcon.right
         anchors.leftMargin: root.view.nameGap
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, Math.max(0, twitter.x - x - arrow.width - 2 * root.view.nameGap))
+        width: Math.max(0, twitter.x - x - arrow.width - 2 * root.view.nameGap)
         text: root.view.name
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: Styles.global.fontSize
         font.bold: true
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
         elide: Text.ElideRight
     }
 
