@@ -110,7 +110,8 @@ void GalleryPhotoItemRenderer::stopHold()
 void GalleryPhotoItemRenderer::holdTimer_timerHandler()
 {
     stopHold();
-    ApplicationManager::ShowPopUp(this, [this](bool commit) { savePicture(commit); }, SaveQuestion, true);
+    ApplicationManager::ShowPopUp(
+        this, [this](bool commit) { savePicture(commit); }, SaveQuestion, true);
 }
 
 void GalleryPhotoItemRenderer::savePicture(bool commit)

@@ -89,7 +89,8 @@ QVariant recordWith(double category, const QList<int>& groups, int perGroup = 2)
     QVariantList gallery;
     for (int group : groups) {
         for (int n = 0; n < perGroup; ++n)
-            gallery.append(plain({{QStringLiteral("id"), double(group)}, {QStringLiteral("image"), picture(group, n)}}));
+            gallery.append(
+                plain({{QStringLiteral("id"), double(group)}, {QStringLiteral("image"), picture(group, n)}}));
     }
     record->setModelTypeHasGalleryTypes(ObservableList::create(gallery));
     return runtime::amf::wrap(ObjectPtr(record));
@@ -226,17 +227,16 @@ void TestGallery::filters_data()
         << QVariant::fromValue(all) << 2.0 << all << QStringList{"Interior"} << -1 << 2.0 << 2;
     QTest::newRow("no category") << QVariant::fromValue(all) << none << all
                                  << QStringList{"Exterior", "Interior", "Details"} << 0 << 1.0 << 2;
-    QTest::newRow("no record of the shown group")
-        << QVariant::fromValue(all) << 1.0 << QList<int>{2, 3} << QStringList{"Exterior", "Interior", "Details"} << 0
-        << 1.0 << 0;
+    QTest::newRow("no record of the shown group") << QVariant::fromValue(all) << 1.0 << QList<int>{2, 3}
+                                                  << QStringList{"Exterior", "Interior", "Details"} << 0 << 1.0 << 0;
     QTest::newRow("no gallery records") << QVariant::fromValue(all) << 1.0 << QList<int>{}
                                         << QStringList{"Exterior", "Interior", "Details"} << 0 << 1.0 << 0;
     QTest::newRow("only group 0 offered")
         << QVariant::fromValue(QList<int>{0}) << 1.0 << all << QStringList{} << -1 << none << 0;
     QTest::newRow("category 2 without group 2")
         << QVariant::fromValue(QList<int>{0, 1, 3}) << 2.0 << all << QStringList{} << -1 << none << 0;
-    QTest::newRow("empty group list")
-        << QVariant::fromValue(QList<int>{}) << 1.0 << all << QStringList{} << -1 << none << 0;
+    QTest::newRow("empty group list") << QVariant::fromValue(QList<int>{}) << 1.0 << all << QStringList{} << -1 << none
+                                      << 0;
     QTest::newRow("no group list") << QVariant(QStringLiteral("none")) << 1.0 << all << QStringList{} << -1 << none
                                    << 0;
 }
@@ -250,9 +250,8 @@ void TestGallery::filters()
     QFETCH(int, selectedTab);
     QFETCH(double, selectedGroup);
     QFETCH(int, pictures);
-    DataModel::instance().setGalleryGroupsList(groups.toString() == QStringLiteral("none")
-                                                   ? runtime::amf::ListPtr()
-                                                   : groupsList(groups.value<QList<int>>()));
+    DataModel::instance().setGalleryGroupsList(
+        groups.toString() == QStringLiteral("none") ? runtime::amf::ListPtr() : groupsList(groups.value<QList<int>>()));
     App app;
     auto* screen = app.harness.push<Gallery>(recordWith(category, recordGroups));
     QVERIFY(screen);

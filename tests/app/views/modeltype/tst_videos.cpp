@@ -126,32 +126,45 @@ void TestVideos::deviceTable_data()
     QTest::addColumn<Layout>("layout");
     QTest::addColumn<qreal>("facebookRight");
     using F = DeviceFactsScope;
-    QTest::newRow("Android 800x480 250 dpi") << F::android(800, 480, 250) << "arrow160" << "facebookIcon"
+    QTest::newRow("Android 800x480 250 dpi") << F::android(800, 480, 250) << "arrow160"
+                                             << "facebookIcon"
                                              << "twitterIcon" << Layout::Compact << 8.0;
-    QTest::newRow("Android 480x800 250 dpi") << F::android(480, 800, 250) << "arrow160" << "facebookIcon"
+    QTest::newRow("Android 480x800 250 dpi") << F::android(480, 800, 250) << "arrow160"
+                                             << "facebookIcon"
                                              << "twitterIcon" << Layout::Normal << 16.0;
-    QTest::newRow("Android 480x800 160 dpi") << F::android(480, 800, 160) << "arrow160" << "facebookIcon160"
+    QTest::newRow("Android 480x800 160 dpi") << F::android(480, 800, 160) << "arrow160"
+                                             << "facebookIcon160"
                                              << "twitterIcon160" << Layout::Compact << 8.0;
-    QTest::newRow("Android 800x480 299 dpi") << F::android(800, 480, 299) << "arrow160" << "facebookIcon"
+    QTest::newRow("Android 800x480 299 dpi") << F::android(800, 480, 299) << "arrow160"
+                                             << "facebookIcon"
                                              << "twitterIcon" << Layout::Compact << 8.0;
-    QTest::newRow("Android 800x480 300 dpi") << F::android(800, 480, 300) << "arrow" << "facebookIcon"
+    QTest::newRow("Android 800x480 300 dpi") << F::android(800, 480, 300) << "arrow"
+                                             << "facebookIcon"
                                              << "twitterIcon" << Layout::Normal << 16.0;
-    QTest::newRow("Android 1080x1920 480 dpi") << F::android(1080, 1920, 480) << "arrow400" << "facebookIcon400"
+    QTest::newRow("Android 1080x1920 480 dpi") << F::android(1080, 1920, 480) << "arrow400"
+                                               << "facebookIcon400"
                                                << "twitterIcon400" << Layout::AndroidLargeOrDense << 32.0;
-    QTest::newRow("Android 1200x1920 320 dpi") << F::android(1200, 1920, 320) << "arrow" << "facebookIcon"
+    QTest::newRow("Android 1200x1920 320 dpi") << F::android(1200, 1920, 320) << "arrow"
+                                               << "facebookIcon"
                                                << "twitterIcon" << Layout::AndroidLargeOrDense << 32.0;
-    QTest::newRow("Android 1280x800 160 dpi") << F::android(1280, 800, 160) << "arrow" << "facebookIcon"
+    QTest::newRow("Android 1280x800 160 dpi") << F::android(1280, 800, 160) << "arrow"
+                                              << "facebookIcon"
                                               << "twitterIcon" << Layout::Normal << 16.0;
     QTest::newRow("iPhone 320x480 163 dpi") << F::iphone(QStringLiteral("6.1"), 320, 480, 163) << "arrow160"
-                                            << "facebookIcon" << "twitterIcon" << Layout::IosShort << 50.0;
+                                            << "facebookIcon"
+                                            << "twitterIcon" << Layout::IosShort << 50.0;
     QTest::newRow("iPhone 640x960 326 dpi") << F::iphone(QStringLiteral("7.0.4"), 640, 960, 326) << "arrow"
-                                            << "facebookIcon" << "twitterIcon" << Layout::IosShort << 50.0;
+                                            << "facebookIcon"
+                                            << "twitterIcon" << Layout::IosShort << 50.0;
     QTest::newRow("iPhone 640x1136 326 dpi") << F::iphone(QStringLiteral("7.0.4"), 640, 1136, 326) << "arrow"
-                                             << "facebookIcon" << "twitterIcon" << Layout::Normal << 16.0;
+                                             << "facebookIcon"
+                                             << "twitterIcon" << Layout::Normal << 16.0;
     QTest::newRow("iPhone 1080x1920 401 dpi") << F::iphone(QStringLiteral("8.0"), 1080, 1920, 401) << "arrow400"
-                                              << "facebookIcon" << "twitterIcon" << Layout::Normal << 16.0;
+                                              << "facebookIcon"
+                                              << "twitterIcon" << Layout::Normal << 16.0;
     QTest::newRow("iPad 1536x2048 264 dpi") << F::ipad(QStringLiteral("6.1"), 1536, 2048, 264) << "arrow"
-                                            << "facebookIcon" << "twitterIcon" << Layout::Normal << 16.0;
+                                            << "facebookIcon"
+                                            << "twitterIcon" << Layout::Normal << 16.0;
 }
 
 void TestVideos::deviceTable()
@@ -189,8 +202,7 @@ void TestVideos::rowsOnScreen()
     QFETCH(qreal, facebookRight);
     DeviceFactsScope scope(facts);
     App app;
-    runtime::ui::StyleRegistry::instance().setValue(VideosInnerClass0::StyleSelector, QStringLiteral("rowHeight"),
-                                                    130);
+    runtime::ui::StyleRegistry::instance().setValue(VideosInnerClass0::StyleSelector, QStringLiteral("rowHeight"), 130);
     auto* screen = app.harness.push<Videos>(threeVideos());
     QTRY_COMPARE(screen->rows().size(), 3);
     app.harness.settle();
@@ -250,8 +262,10 @@ void TestVideos::shareIcons_data()
 {
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("screenClass");
-    QTest::newRow("facebook") << "facebook" << "Facebook";
-    QTest::newRow("twitter") << "twitter" << "Twitter";
+    QTest::newRow("facebook") << "facebook"
+                              << "Facebook";
+    QTest::newRow("twitter") << "twitter"
+                             << "Twitter";
 }
 
 void TestVideos::shareIcons()
