@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/beans/ModelTypeBean.h"
+#include "app/model/AssetsModel.h"
 #include "app/model/DataModel.h"
 #include "app/renderers/GalleryPhotoItemRenderer.h"
 #include "app/views/Gallery.h"
@@ -15,6 +16,7 @@
 #include "runtime/device/Stage.h"
 #include "runtime/ui/OneShotTimer.h"
 #include "server/SamplePictures.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
 
@@ -189,6 +191,8 @@ private slots:
     void holdEndsWithCellAndScreen();
     void okSavesThePicture();
     void cellWithoutPicture();
+    void backButtonPicture_data();
+    void backButtonPicture();
 
 private:
     std::unique_ptr<TempFolders> m_folders;
@@ -544,6 +548,32 @@ void TestGallery::cellWithoutPicture()
     for (auto* cell : screen->cells())
         empty += CacheManager::instance().picture(cell->child(QStringLiteral("itemIcon"))).isNull() ? 1 : 0;
     QCOMPARE(empty, 3);
+}
+
+void TestGallery::backButtonPicture_data()
+{
+    QTest::addColumn<runtime::device::DeviceFacts>("facts");
+    QTest::addColumn<QString>("picture");
+    using F = qor::testsupport::DeviceFactsScope;
+    QTest::newRow("Android small") << F::android(800, 480, 160) << "backbutton160";
+    QTest::newRow("Android 400 dpi") << F::android(1920, 1080, 400) << "backbutton400";
+    QTest::newRow("Android other") << F::android(1280, 800, 240) << "backbutton";
+    QTest::newRow("iPhone small") << F::iphone(QStringLiteral("6.1"), 480, 320, 163) << "backbutton";
+    QTest::newRow("iPhone dense") << F::iphone(QStringLiteral("8.0"), 1920, 1080, 401) << "backbutton";
+}
+
+void TestGallery::backButtonPicture()
+{
+    QFETCH(runtime::device::DeviceFacts, facts);
+    QFETCH(QString, picture);
+    qor::testsupport::DeviceFactsScope scope(facts);
+    App app;
+    auto* screen = app.harness.push<Gallery>(recordWith(1, {1}));
+    QCOMPARE(screen->backButtonPictureName(), picture);
+    auto* icon = app.harness.find(QStringLiteral("backButtonIcon"));
+    const QImage expected = QImage(qor::model::AssetsModel::picture(picture).resource());
+    QTRY_COMPARE(CacheManager::instance().picture(icon).convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestGallery)
