@@ -8,6 +8,7 @@
 #include "app/views/EditProfile.h"
 #include "app/views/EmailView.h"
 #include "app/views/Facebook.h"
+#include "app/views/Gallery.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
@@ -16,6 +17,7 @@
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
 #include "app/views/Twitter.h"
+#include "app/views/Videos.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -39,6 +41,8 @@ void registerScreens()
     ViewClass::registerClass<Twitter>();
     ViewClass::registerClass<EmailView>();
     ViewClass::registerClass<Facebook>();
+    ViewClass::registerClass<Gallery>();
+    ViewClass::registerClass<Videos>();
 }
 
 } // namespace qor::views

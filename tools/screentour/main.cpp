@@ -16,6 +16,7 @@
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
+#include "app/beans/ModelTypeBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
 #include "app/views/ChangePassword.h"
@@ -23,6 +24,7 @@
 #include "app/views/ColorViewInnerClass0.h"
 #include "app/views/EmailData.h"
 #include "app/views/EmailView.h"
+#include "app/views/Gallery.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
@@ -463,6 +465,61 @@ int main(int argc, char** argv)
             ApplicationManager::popToFirstView();
         } else {
             std::fprintf(stderr, "model type: the sample server could not listen\n");
+            ok = false;
+        }
+    }
+    {
+        // The gallery of the sample's first car on its side (800 x 480 at 240 dpi), its second tab, a category-2
+        // gallery with its one unselected tab, and the video list of that car on a phone held upright (480 x 800).
+        runtime::device::DeviceFacts::inject(
+            {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 800, 480});
+        ApplicationManager::resetTabletTest();
+        window.resize(800, 480);
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            auto& catalogue = server.store().catalogue();
+            const auto stored = [&catalogue](int category) {
+                for (int id : catalogue.modelTypeIds()) {
+                    const auto details = catalogue.modelTypeDetails(id);
+                    if (int(details->categoryId()) != category)
+                        continue;
+                    return runtime::amf::decode(
+                               runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
+                        .value;
+                }
+                return QVariant();
+            };
+            qor::Main main;
+            main.start(&window);
+            waitForIdle(main);
+            const QVariant car = stored(1);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Gallery")), car);
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("gallery"));
+            if (auto* gallery = qobject_cast<qor::views::Gallery*>(main.navigator()->activeView())) {
+                gallery->buttonBar_changeHandler(1);
+                runFor(800);
+                ok &= shoot(window, out, QStringLiteral("gallery-second-tab"));
+            }
+            ApplicationManager::popView();
+            runFor(300);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Gallery")), stored(2));
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("gallery-category2"));
+            ApplicationManager::popToFirstView();
+            runFor(300);
+            runtime::device::DeviceFacts::inject(
+                {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800});
+            window.resize(480, 800);
+            const auto details = runtime::amf::recordOf<qor::beans::ModelTypeBean>(car);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Videos")),
+                                         runtime::amf::wrap(details ? details->videos() : runtime::amf::ListPtr()));
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("videos"));
+            ApplicationManager::popToFirstView();
+        } else {
+            std::fprintf(stderr, "gallery: the sample server could not listen\n");
             ok = false;
         }
     }
