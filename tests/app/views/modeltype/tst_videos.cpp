@@ -281,7 +281,10 @@ void TestVideos::shareIcons()
     const QVariant record = row->data();
     QVERIFY(app.harness.click(row->child(icon)));
     QTRY_COMPARE(app.harness.activeView()->viewClassName(), screenClass);
-    QVERIFY(m_opener->opened().isEmpty());
+    // The share screen may open its own log-in page; the video itself is never opened.
+    const QUrl video(runtime::amf::field(record, QStringLiteral("videoUrl")).toString());
+    for (const auto& request : m_opener->opened())
+        QVERIFY(request.url != video);
     const QVariant share = app.harness.activeView()->viewData();
     QCOMPARE(runtime::amf::field(share, QStringLiteral("isShared")).toBool(), false);
     QCOMPARE(runtime::amf::field(share, QStringLiteral("isNews")).toBool(), false);
