@@ -1,7 +1,9 @@
 #pragma once
 
 // The splash picture shown while the app starts: a landscape picture and a tall phone picture, scaled with
-// letterbox (the whole picture visible, proportions kept) on black. The tall one serves portrait windows.
+// letterbox (the whole picture visible, proportions kept) on black. The tall one serves portrait windows. The
+// picture is chosen at the polish before a frame, so a window whose width and height change one after the other
+// reads only the picture of its final shape.
 //
 //   qor::CustomSplashScreen splash(window.contentItem());   // covers the window until hide()
 //   ... start the app ...
@@ -28,6 +30,7 @@ public:
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
 
 private:
     Q_DISABLE_COPY(CustomSplashScreen)

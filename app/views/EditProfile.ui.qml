@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import com.velmora.components
+import qor.skin
 import qor.views
 import runtime.ui
 
@@ -151,6 +152,7 @@ Item {
                 height: Styles.of("Button").buttonHeight
                 text: "Save"
                 font.pixelSize: Styles.global.fontSize
+                background: ButtonSkin { host: save }
                 onClicked: root.view.save_clickHandler()
             }
         }

@@ -6,6 +6,9 @@
 #include "framework/utils/EmbeddedPicture.h"
 #include "framework/views/ApplicationManager.h"
 
+#include <QPropertyAnimation>
+#include <QQuickWindow>
+
 #include <utility>
 
 namespace qor::views {
@@ -19,6 +22,20 @@ using velmora::utils::EmbeddedPicture;
 
 const QString kAccountView = QStringLiteral("AccountView");
 const QString kInformation = QStringLiteral("Information");
+
+// The splash picture over the window while the app starts, while it is shown.
+QQuickItem* shownSplash(const QQuickItem* item)
+{
+    QQuickWindow* window = item->window();
+    if (!window)
+        return nullptr;
+    const auto children = window->contentItem()->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == Home::kSplashScreen && child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
 
 EmbeddedPicture modulePicture(const QString& folder, const QString& name)
 {
@@ -95,6 +112,41 @@ void Home::viewActivateHandler()
 {
     AbstractView::viewActivateHandler();
     model::DataModel::instance().initializeDataList();
+}
+
+void Home::mainGroupComplete()
+{
+    QQuickItem* splash = shownSplash(this);
+    if (!splash || !fadeEffect()) {
+        AbstractView::mainGroupComplete();
+        return;
+    }
+    // Under the splash the fade would play unseen: it waits for the splash to go, then shows from the point it
+    // would have reached by then (or the end, when it would have finished).
+    m_splash = splash;
+    m_fadeClock.start();
+    connect(splash, &QQuickItem::visibleChanged, this, &Home::splashGone);
+    connect(splash, &QObject::destroyed, this, &Home::splashGone);
+}
+
+void Home::splashGone()
+{
+    if (m_splash && m_splash->isVisible())
+        return;
+    if (m_splash)
+        disconnect(m_splash, nullptr, this, nullptr);
+    m_splash = nullptr;
+    QPropertyAnimation* fade = fadeEffect();
+    if (!fade || !mainGroup() || fade->state() != QAbstractAnimation::Stopped || !m_fadeClock.isValid())
+        return;
+    const qint64 elapsed = m_fadeClock.elapsed();
+    m_fadeClock.invalidate();
+    if (elapsed >= fade->duration()) {
+        mainGroup()->setOpacity(fade->endValue().toReal());
+        return;
+    }
+    fade->start();
+    fade->setCurrentTime(int(elapsed));
 }
 
 void Home::onActivated()

@@ -9,11 +9,14 @@
 // The account and maintenance buttons need a logged-in customer: without one they push AccountView with the
 // target screen class as data (AccountView opens it after the login). The banner pushes the information screen
 // with the store records, sliding down and uncovering it. The banner is qorTablet on a tablet, else qor, as wide
-// as the screen.
+// as the screen. While the splash picture covers the window (Home::kSplashScreen), the first activation's fade-in
+// waits for it to go: what shows after the splash is what the fade would have reached by then.
 
 #include "framework/views/AbstractView.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -33,6 +36,10 @@ public:
         QString pressed; // under assets/selectedicon/
         QString target;  // the screen class pushed
     };
+    // The objectName of the splash picture on the window's content item: while it is shown the first
+    // activation's fade waits.
+    static inline const QString kSplashScreen = QStringLiteral("splashScreen");
+
     // The nine buttons in the order of the tiles.
     static const QList<Module>& modules();
     // Whether the screen class needs a logged-in customer before it opens from here.
@@ -55,6 +62,7 @@ protected:
     QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "Home.ui.qml"); }
     void layoutReady() override;
     void viewActivateHandler() override;
+    void mainGroupComplete() override;
     void onActivated() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
@@ -63,9 +71,12 @@ private:
     Q_DISABLE_COPY(Home)
     void addButtons(QQuickItem* tiles);
     void updateBanner();
+    void splashGone();
 
     bool m_activatedBefore = false;
     QUrl m_bannerSource;
+    QPointer<QQuickItem> m_splash;
+    QElapsedTimer m_fadeClock; // from the first activation while the splash covers the screen
 };
 
 } // namespace qor::views

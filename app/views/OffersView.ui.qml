@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import qor.skin
 import qor.views
 import runtime.ui
 
@@ -74,6 +75,7 @@ Item {
             height: Styles.of("Button").buttonHeight
             text: "New Offer"
             font.pixelSize: Styles.global.fontSize
+            background: ButtonSkin { host: newOfferButton }
             onClicked: root.view.newOfferButton_clickHandler()
         }
     }

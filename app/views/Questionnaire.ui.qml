@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import qor.skin
 import qor.views
 import runtime.ui
 
@@ -22,6 +23,7 @@ Item {
             width: parent.width
             height: Styles.of("ButtonBar").height
             currentIndex: root.view.selectedTab
+            background: ButtonBarSkin { host: buttonBar }
 
             TabButton {
                 objectName: "firstTab"
@@ -73,6 +75,7 @@ Item {
             height: Styles.of("Button").buttonHeight
             text: "Submit"
             font.pixelSize: Styles.global.fontSize
+            background: ButtonSkin { host: submit }
             onClicked: root.view.submit_clickHandler()
         }
     }

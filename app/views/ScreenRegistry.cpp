@@ -7,6 +7,9 @@
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/EditProfile.h"
+#include "app/views/EmailView.h"
+#include "app/views/Facebook.h"
+#include "app/views/Gallery.h"
 #include "app/views/Home.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
@@ -15,6 +18,8 @@
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
+#include "app/views/Twitter.h"
+#include "app/views/Videos.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -35,6 +40,11 @@ void registerScreens()
     ViewClass::registerClass<ChangePassword>();
     ViewClass::registerClass<OffersView>();
     ViewClass::registerClass<Questionnaire>();
+    ViewClass::registerClass<Twitter>();
+    ViewClass::registerClass<EmailView>();
+    ViewClass::registerClass<Facebook>();
+    ViewClass::registerClass<Gallery>();
+    ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
 }

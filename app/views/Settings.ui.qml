@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import com.velmora.components
+import qor.skin
 import qor.views
 import runtime.ui
 
@@ -228,6 +229,7 @@ Item {
                 height: Styles.of("Button").buttonHeight
                 text: "Log Out"
                 font.pixelSize: Styles.global.fontSize
+                background: ButtonSkin { host: logOut }
                 onClicked: root.view.logOut_clickHandler()
             }
         }

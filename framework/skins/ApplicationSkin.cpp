@@ -92,17 +92,30 @@ void ApplicationSkin::initialize()
         m_busyIndicator->setSize({container, container});
     if (spinner > 0)
         m_busyIndicator->setBusyIndicatorWidth(spinner);
-    m_normalBackground = makeBackground("backgroundImage");
-    m_landscapeBackground = makeBackground("backgroundImageLandscape");
+    m_normalBackground = makeBackground();
+    m_normalBackgroundUrl = pictureUrl(globalStyle("backgroundImage"));
+    m_landscapeBackground = makeBackground();
+    m_landscapeBackgroundUrl = pictureUrl(globalStyle("backgroundImageLandscape"));
 }
 
-runtime::ui::PictureItem* ApplicationSkin::makeBackground(const QString& style)
+runtime::ui::PictureItem* ApplicationSkin::makeBackground()
 {
     auto* background = new runtime::ui::PictureItem;
     background->setParent(this);
     background->setFillMode(runtime::ui::PictureItem::FillMode::Crop);
-    background->setSource(pictureUrl(runtime::ui::StyleRegistry::instance().value(kGlobal, style)));
     return background;
+}
+
+void ApplicationSkin::showBackground(runtime::ui::PictureItem* background)
+{
+    // Each picture is read the first time its background goes behind the navigator: a start in one orientation
+    // reads only that orientation's picture.
+    if (background->source().isEmpty())
+        background->setSource(background == m_landscapeBackground ? m_landscapeBackgroundUrl : m_normalBackgroundUrl);
+    m_currentBackground = background;
+    background->setParentItem(this);
+    background->setZ(-1);
+    background->stackBefore(m_navigator);
 }
 
 void ApplicationSkin::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -143,10 +156,7 @@ void ApplicationSkin::layoutContents()
 void ApplicationSkin::firstLayout()
 {
     const bool landscape = m_host->currentState() == QLatin1String("landscape");
-    m_currentBackground = landscape ? m_landscapeBackground : m_normalBackground;
-    m_currentBackground->setParentItem(this);
-    m_currentBackground->setZ(-1);
-    m_currentBackground->stackBefore(m_navigator);
+    showBackground(landscape ? m_landscapeBackground : m_normalBackground);
 
     m_appMenu = new components::ApplicationBaseMenu;
     m_appMenu->setParent(this);
@@ -325,11 +335,8 @@ void ApplicationSkin::rotate(const QString& state)
         return;
     if (m_currentBackground)
         m_currentBackground->setParentItem(nullptr);
-    m_currentBackground = next;
-    next->setParentItem(this);
-    next->setZ(-1);
     next->setSize(size());
-    next->stackBefore(m_navigator);
+    showBackground(next);
 }
 
 void ApplicationSkin::HidekeyboardTextInput()

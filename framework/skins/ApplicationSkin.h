@@ -20,6 +20,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QUrl>
 
 class QPropertyAnimation;
 
@@ -52,7 +53,8 @@ public:
     explicit ApplicationSkin(velmora::views::AbstractMainView* host);
     ~ApplicationSkin() override;
 
-    // Reads the styles, makes the hidden busy indicator and the two backgrounds. Runs once.
+    // Reads the styles, makes the hidden busy indicator and the two backgrounds. Runs once. A background reads its
+    // picture when it is first shown (the first layout, the first rotation to its orientation).
     void initialize();
     // The layout pass: centres the busy indicator and open popups, sizes the background and the open menu,
     // places the navigator; the first pass also adds the background and the menu container.
@@ -107,7 +109,9 @@ private:
     // Gives an opened popup its implicit height and keeps it centred as that changes.
     void fitAndCentre(QQuickItem* popup);
     void slideMenu(qreal from, qreal to);
-    runtime::ui::PictureItem* makeBackground(const QString& style);
+    runtime::ui::PictureItem* makeBackground();
+    // Puts the background behind everything as the current one, reading its picture the first time.
+    void showBackground(runtime::ui::PictureItem* background);
 
     QPointer<velmora::views::AbstractMainView> m_host;
     runtime::ui::ViewNavigator* m_navigator = nullptr;
@@ -118,6 +122,8 @@ private:
     runtime::ui::PictureItem* m_normalBackground = nullptr;
     runtime::ui::PictureItem* m_landscapeBackground = nullptr;
     runtime::ui::PictureItem* m_currentBackground = nullptr;
+    QUrl m_normalBackgroundUrl;
+    QUrl m_landscapeBackgroundUrl;
     QPointer<components::PopUpForm> m_popUp;
     QList<QPointer<components::PopUpForm>> m_openPopUps;
     QPointer<components::LocalNotificationPopUpForm> m_localNotificationPopUp;

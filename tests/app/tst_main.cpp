@@ -13,6 +13,7 @@
 #include "runtime/ui/StyleRegistry.h"
 #include "runtime/ui/ViewNavigator.h"
 #include "tests/support/DeviceFactsScope.h"
+#include "tests/support/ItemWindow.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
@@ -338,6 +339,41 @@ private slots:
         // A later change reaches the texts made after it.
         Main::setStyleManager(QStringLiteral("global"), QStringLiteral("fontWeight"), QStringLiteral("bold"));
         QCOMPARE(int(labelFont(QStringLiteral("Bold now")).weight()), int(QFont::Bold));
+    }
+
+    void splashReadsOnlyThePictureOfItsFinalShape_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("portrait") << QSize(480, 800) << qor::CustomSplashScreen::kTallPicture;
+        QTest::newRow("landscape") << QSize(800, 480) << qor::CustomSplashScreen::kLandscapePicture;
+    }
+
+    void splashReadsOnlyThePictureOfItsFinalShape()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, picture);
+        qor::testsupport::ItemWindow window({100, 100});
+        auto* content = new QQuickItem(window.contentItem());
+        auto* splash = new qor::CustomSplashScreen(content);
+        QSignalSpy sources(splash, &runtime::ui::PictureItem::sourceChanged);
+        QSignalSpy reads(splash, &runtime::ui::PictureItem::imageChanged);
+        QVERIFY(window.showExposed());
+        QVERIFY(splash->source().isEmpty()); // nothing read for an empty size
+        // The window's size arrives as a width and then a height, as a platform delivers it.
+        content->setWidth(size.width());
+        content->setHeight(size.height());
+        QTRY_COMPARE(splash->source(), QUrl(picture));
+        QCOMPARE(sources.count(), 1);
+        QCOMPARE(reads.count(), 1);
+        QVERIFY(!splash->image().isNull());
+
+        // A turn to the other shape reads that shape's picture, once.
+        content->setWidth(size.height());
+        content->setHeight(size.width());
+        QTRY_COMPARE(sources.count(), 2);
+        QCOMPARE(splash->source(), qor::CustomSplashScreen::pictureFor(QSizeF(size.height(), size.width())));
+        QCOMPARE(reads.count(), 2);
     }
 
     void splashPicksItsPictureByShape()

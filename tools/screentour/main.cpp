@@ -10,20 +10,29 @@
 // (colors.png, colors-third.png), the app's skins in their states at a phone, a dense phone and a tablet
 // (skins-phone.png, skins-dense.png, skins-tablet.png), and the account screens of a logged-in customer at a phone,
 // a dense phone and a tablet (settings-, editprofile-, changepassword-, offers-, questionnaire- followed by phone,
-// dense or tablet) into OUTDIR.
+// dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
+// in a build with tests), and the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png)
+// into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
+#include "app/beans/ModelTypeBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
+#include "app/views/EmailData.h"
+#include "app/views/EmailView.h"
+#include "app/views/Gallery.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/Accessories.h"
 #include "app/views/AccessoriesInnerClass0.h"
 #include "app/views/Specification.h"
 #include "framework/components/DropDownButton.h"
+#include "app/views/ShareData.h"
+#include "app/views/Twitter.h"
+#include "runtime/services/UrlOpener.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
 #include "framework/components/ApplicationMenu.h"
@@ -38,6 +47,11 @@
 #include "runtime/ui/LayoutItem.h"
 #include "runtime/ui/ScreenCapture.h"
 #include "runtime/ui/ViewNavigator.h"
+#include "runtime/services/SecureStore.h"
+#include "runtime/services/UrlOpener.h"
+#ifdef QOR_TOUR_FAKE_TWITTER
+#include "tests/app/twitter/FakeTwitterServer.h"
+#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -294,6 +308,72 @@ int main(int argc, char** argv)
         main.handleBackKey();
         ApplicationManager::popToFirstView();
     }
+#ifdef QOR_TOUR_FAKE_TWITTER
+    {
+        // The Twitter share screen of a news item against the fake service: first waiting for the PIN, then with a
+        // stored token, logged in with the status prefilled.
+        using qor::testsupport::FakeTwitterServer;
+        FakeTwitterServer twitterServer;
+        runtime::services::RecordingSecureStore store;
+        runtime::services::SecureStore::Override storeOverride(&store);
+        runtime::services::RecordingUrlOpener opener;
+        runtime::services::UrlOpener::Override openerOverride(&opener);
+        qor::views::Twitter::setClientSettingsForTests(qor::views::Twitter::ClientSettings{
+            FakeTwitterServer::ConsumerKey, FakeTwitterServer::ConsumerSecret, twitterServer.service()});
+        auto news = QSharedPointer<runtime::amf::GenericObject>::create();
+        news->setFields(QList<QPair<QString, QVariant>>{
+            {QStringLiteral("name"), QStringLiteral("The new QOR Q7 is here")},
+            {QStringLiteral("link"), QStringLiteral("https://qor.example/news/7")}});
+        qor::views::ShareData share;
+        share.isNews = true;
+        share.newsShare = runtime::amf::wrap(runtime::amf::ObjectPtr(news));
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        const auto twitterScreen = runtime::ui::ViewClass::named(QStringLiteral("Twitter"));
+        ApplicationManager::pushView(twitterScreen, QVariant::fromValue(share));
+        ok &= shoot(window, out, QStringLiteral("twitter-pin"));
+        ApplicationManager::popView();
+        store.seed(qor::views::Twitter::StoreName, qor::views::Twitter::TokenKey,
+                   QByteArrayLiteral(R"({"key":"1234-accessKey","secret":"access~secret.2"})"));
+        ApplicationManager::pushView(twitterScreen, QVariant::fromValue(share));
+        runFor(1500); // the check and the picture
+        ok &= shoot(window, out, QStringLiteral("twitter"));
+        ApplicationManager::popToFirstView();
+        qor::views::Twitter::setClientSettingsForTests(std::nullopt);
+    }
+#endif
+    {
+        // The share screens: the e-mail composer with a news body and its failure popup (the server on no port),
+        // and the Facebook screen while the login waits in the (recorded, never opened) browser.
+        qor::Main main;
+        main.start(&window);
+        waitForIdle(main);
+        const QString body = QStringLiteral("<p><b>New arrivals</b><br>The new Roadster is here: "
+                                            "<a href=\"https://www.qor.example/news/1\">read more</a>.</p>") +
+                             qor::views::EmailData::footer();
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("EmailView")),
+                                     qor::views::EmailData{QStringLiteral("QOR news: New arrivals"), body}.toVariant());
+        ok &= shoot(window, out, QStringLiteral("email"));
+        qor::model::DataModel::setEndpointForTests(QStringLiteral("http://127.0.0.1:9/QorServer/messagebroker/amf/"));
+        if (auto* email = qobject_cast<qor::views::EmailView*>(main.navigator()->activeView())) {
+            email->additionalIcon_clickHandler();
+            QElapsedTimer clock;
+            clock.start();
+            while (!email->popUp() && clock.elapsed() < 5000)
+                runFor(50);
+        }
+        ok &= shoot(window, out, QStringLiteral("email-failed"));
+        qor::model::DataModel::setEndpointForTests(catalogueServer.endpoint());
+        ApplicationManager::popToFirstView();
+        runtime::services::RecordingUrlOpener browser;
+        runtime::services::UrlOpener::Override useBrowser(&browser);
+        qor::views::ShareData share;
+        share.isShared = true;
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Facebook")), share.toVariant());
+        ok &= shoot(window, out, QStringLiteral("facebook"));
+        ApplicationManager::popToFirstView();
+    }
     {
         window.resize(800, 480);
         qor::Main main;
@@ -390,6 +470,61 @@ int main(int argc, char** argv)
             ApplicationManager::popToFirstView();
         } else {
             std::fprintf(stderr, "model type: the sample server could not listen\n");
+            ok = false;
+        }
+    }
+    {
+        // The gallery of the sample's first car on its side (800 x 480 at 240 dpi), its second tab, a category-2
+        // gallery with its one unselected tab, and the video list of that car on a phone held upright (480 x 800).
+        runtime::device::DeviceFacts::inject(
+            {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 800, 480});
+        ApplicationManager::resetTabletTest();
+        window.resize(800, 480);
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            auto& catalogue = server.store().catalogue();
+            const auto stored = [&catalogue](int category) {
+                for (int id : catalogue.modelTypeIds()) {
+                    const auto details = catalogue.modelTypeDetails(id);
+                    if (int(details->categoryId()) != category)
+                        continue;
+                    return runtime::amf::decode(
+                               runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
+                        .value;
+                }
+                return QVariant();
+            };
+            qor::Main main;
+            main.start(&window);
+            waitForIdle(main);
+            const QVariant car = stored(1);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Gallery")), car);
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("gallery"));
+            if (auto* gallery = qobject_cast<qor::views::Gallery*>(main.navigator()->activeView())) {
+                gallery->buttonBar_changeHandler(1);
+                runFor(800);
+                ok &= shoot(window, out, QStringLiteral("gallery-second-tab"));
+            }
+            ApplicationManager::popView();
+            runFor(300);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Gallery")), stored(2));
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("gallery-category2"));
+            ApplicationManager::popToFirstView();
+            runFor(300);
+            runtime::device::DeviceFacts::inject(
+                {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800});
+            window.resize(480, 800);
+            const auto details = runtime::amf::recordOf<qor::beans::ModelTypeBean>(car);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Videos")),
+                                         runtime::amf::wrap(details ? details->videos() : runtime::amf::ListPtr()));
+            runFor(800);
+            ok &= shoot(window, out, QStringLiteral("videos"));
+            ApplicationManager::popToFirstView();
+        } else {
+            std::fprintf(stderr, "gallery: the sample server could not listen\n");
             ok = false;
         }
     }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 
 using qor::testsupport::DeviceFactsScope;
@@ -381,6 +382,44 @@ private slots:
         QCOMPARE(skin->currentBackground(), skin->landscapeBackground());
         // The background is behind everything.
         QCOMPARE(skin->childItems().constFirst(), skin->landscapeBackground());
+    }
+
+    void eachBackgroundIsReadWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("startState");
+        QTest::addColumn<QString>("otherState");
+        QTest::newRow("portrait start") << QStringLiteral("normal") << QStringLiteral("landscape");
+        QTest::newRow("landscape start") << QStringLiteral("landscape") << QStringLiteral("portrait");
+    }
+
+    void eachBackgroundIsReadWhenFirstShown()
+    {
+        QFETCH(QString, startState);
+        QFETCH(QString, otherState);
+        h = std::make_unique<ScreenHarness>();
+        h->application()->changeState(startState);
+        h->start();
+        auto* skin = h->skin();
+        const bool landscapeStart = startState == QLatin1String("landscape");
+        auto* shown = landscapeStart ? skin->landscapeBackground() : skin->normalBackground();
+        auto* other = landscapeStart ? skin->normalBackground() : skin->landscapeBackground();
+        QCOMPARE(skin->currentBackground(), shown);
+        QVERIFY(!shown->image().isNull());
+        // The other orientation's picture is not read until the first rotation to it.
+        QVERIFY(other->source().isEmpty());
+        QVERIFY(other->image().isNull());
+
+        QSignalSpy otherReads(other, &runtime::ui::PictureItem::imageChanged);
+        QSignalSpy shownReads(shown, &runtime::ui::PictureItem::imageChanged);
+        ApplicationManager::changeState(startState, otherState);
+        QCOMPARE(skin->currentBackground(), other);
+        QVERIFY(!other->image().isNull());
+        QCOMPARE(other->size(), skin->size());
+        ApplicationManager::changeState(otherState, startState);
+        ApplicationManager::changeState(startState, otherState);
+        // Read once each, whatever the number of rotations.
+        QCOMPARE(otherReads.count(), 1);
+        QCOMPARE(shownReads.count(), 0);
     }
 
     void fullSizeCaps_data()

@@ -1,6 +1,7 @@
 // The home screen in an offscreen window with the app's main class, its data model pointed at the sample server
 // and its cache files in a temporary folder.
 
+#include "app/CustomSplashScreen.h"
 #include "app/Main.h"
 #include "app/beans/CustomerDataBean.h"
 #include "app/model/DataModel.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
 
+#include <QPropertyAnimation>
 #include <QTest>
 
 #include <memory>
@@ -72,6 +74,8 @@ private slots:
     void bannerPushesInformation();
     void bannerByTabletTestAndScreenWidth_data();
     void bannerByTabletTestAndScreenWidth();
+    void fadeInWaitsForTheSplash_data();
+    void fadeInWaitsForTheSplash();
 
 private:
     // Starts the app (Main, Home first) and waits until the first catalogue download is over.
@@ -293,6 +297,41 @@ void TestHome::bannerByTabletTestAndScreenWidth()
     m_harness->settle();
     QTRY_COMPARE(banner->width(), 800.0);
     QCOMPARE(banner->property("source").toUrl(), QUrl(picture));
+}
+
+void TestHome::fadeInWaitsForTheSplash_data()
+{
+    QTest::addColumn<bool>("splashShown");
+    QTest::newRow("splash over the window") << true;
+    QTest::newRow("splash gone before the start") << false;
+}
+
+void TestHome::fadeInWaitsForTheSplash()
+{
+    QFETCH(bool, splashShown);
+    m_harness = std::make_unique<ScreenHarness>(QSize(480, 800), new qor::Main);
+    auto* splash = new qor::CustomSplashScreen(m_harness->window()->contentItem());
+    if (!splashShown)
+        splash->hide();
+    m_harness->start();
+    auto* home = m_harness->activeAs<Home>();
+    QVERIFY(home);
+    QPropertyAnimation* fade = home->fadeEffect();
+    QVERIFY(fade);
+    QVERIFY(home->mainGroup());
+    if (splashShown) {
+        // Nothing of the fade plays under the splash: no animation, the content still transparent.
+        QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(home->mainGroup()->opacity(), 0.0);
+        splash->hide();
+        // From where it would be by now (or already at the end on a slow run).
+        QVERIFY(fade->state() == QAbstractAnimation::Running || home->mainGroup()->opacity() == 1.0);
+    } else {
+        QCOMPARE(fade->state(), QAbstractAnimation::Running);
+    }
+    QTRY_COMPARE(home->mainGroup()->opacity(), 1.0);
+    QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
+    QTRY_COMPARE(m_server->callCount(QStringLiteral("getAllData")), 1);
 }
 
 QTEST_MAIN(TestHome)

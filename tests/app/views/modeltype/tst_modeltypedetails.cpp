@@ -346,6 +346,7 @@ void TestModelTypeDetails::controlPushes()
     App app;
     auto* screen = open(app, details);
     const QVariant node = screen->viewData();
+    const auto record = screen->modelTypeDetail(); // read now: going home deletes the screen
     QVERIFY(screen->contentEnabled());
     for (const QString& tap : taps) {
         QVERIFY2(app.harness.click(tap), qPrintable(tap));
@@ -358,7 +359,6 @@ void TestModelTypeDetails::controlPushes()
     QTRY_COMPARE(app.harness.activeView()->viewClassName(), screenClass);
     QVERIFY(!app.harness.skin()->isMenuOpen()); // a push closes the share menu
     const QVariant pushed = app.harness.activeView()->viewData();
-    const auto record = screen->modelTypeDetail();
     if (data == QLatin1String("record"))
         QCOMPARE(objectIn(pushed), record.data());
     else if (data == QLatin1String("videos"))
