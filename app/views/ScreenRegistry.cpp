@@ -13,6 +13,7 @@
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
+#include "app/views/View360.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -28,6 +29,7 @@ void registerScreens()
     ViewClass::registerClass<AccountView>();
     ViewClass::registerClass<ModelTypeDetails>();
     ViewClass::registerClass<ColorView>();
+    ViewClass::registerClass<View360>();
     ViewClass::registerClass<Settings>();
     ViewClass::registerClass<EditProfile>();
     ViewClass::registerClass<ChangePassword>();
