@@ -5,11 +5,13 @@
 
 #include "app/Main.h"
 #include "app/beans/ModelTypeBean.h"
+#include "app/model/AssetsModel.h"
 #include "app/views/View360.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/device/MemoryReclaim.h"
 #include "runtime/device/Stage.h"
 #include "runtime/ui/PictureItem.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
 
@@ -23,6 +25,7 @@
 
 using namespace qor;
 using qor::beans::ModelTypeBean;
+using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
 using qor::views::View360;
@@ -148,6 +151,8 @@ private slots:
     void frameLimits_data();
     void frameLimits();
     void brokenOrEmptySeries();
+    void backButton_data();
+    void backButton();
     void decodersBoundToScreen();
     void memoryReleasedWhenLeft();
 
@@ -442,6 +447,31 @@ void TestView360::brokenOrEmptySeries()
     QVERIFY(screen->decodedFrames(kInterior).isEmpty());
     screen->rotate(false);
     QCOMPARE(screen->currentIndex(kInterior), 0);
+}
+
+void TestView360::backButton_data()
+{
+    QTest::addColumn<runtime::device::DeviceFacts>("facts");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Android small") << DeviceFactsScope::android(800, 480, 160) << "backbutton160";
+    QTest::newRow("Android 400 dpi") << DeviceFactsScope::android(1920, 1080, 400) << "backbutton400";
+    QTest::newRow("Android ordinary") << DeviceFactsScope::android(800, 480, 240) << "backbutton";
+    QTest::newRow("iPhone small") << DeviceFactsScope::iphone("6.1", 480, 320, 163) << "backbutton";
+    QTest::newRow("iPhone 400 dpi") << DeviceFactsScope::iphone("7.0.4", 1136, 640, 401) << "backbutton";
+}
+
+void TestView360::backButton()
+{
+    QFETCH(runtime::device::DeviceFacts, facts);
+    QFETCH(QString, picture);
+    DeviceFactsScope scope(facts);
+    App app;
+    auto* screen = app.harness.push<View360>(recordWith(2));
+    QVERIFY(screen);
+    QCOMPARE(screen->backIconName(), picture);
+    QCOMPARE(screen->backIconSource(), qor::model::AssetsModel::picture(picture).url());
+    QVERIFY(app.harness.click(QStringLiteral("backButton")));
+    QTRY_COMPARE(app.harness.activeView()->viewClassName(), QStringLiteral("Start"));
 }
 
 void TestView360::decodersBoundToScreen()
