@@ -18,6 +18,7 @@
 #include "app/views/Settings.h"
 #include "app/views/Twitter.h"
 #include "app/views/Videos.h"
+#include "app/views/View360.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -33,6 +34,7 @@ void registerScreens()
     ViewClass::registerClass<AccountView>();
     ViewClass::registerClass<ModelTypeDetails>();
     ViewClass::registerClass<ColorView>();
+    ViewClass::registerClass<View360>();
     ViewClass::registerClass<Settings>();
     ViewClass::registerClass<EditProfile>();
     ViewClass::registerClass<ChangePassword>();
