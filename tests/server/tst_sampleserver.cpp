@@ -132,6 +132,22 @@ RawAnswer readAnswer(QTcpSocket& socket, QByteArray& buffer)
     return answer;
 }
 
+// Writes the request on a raw connection and checks the status line and the Connection header of the answer. Given
+// a port, the socket is connected to it on loopback first.
+void expectAnswer(QTcpSocket& socket, QByteArray& buffer, const QByteArray& request, const QByteArray& statusLine,
+                  const QByteArray& connection, quint16 connectTo = 0)
+{
+    if (connectTo != 0) {
+        socket.connectToHost(QHostAddress::LocalHost, connectTo);
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    }
+    socket.write(request);
+    const RawAnswer answer = readAnswer(socket, buffer);
+    QVERIFY(answer.complete);
+    QCOMPARE(answer.statusLine, statusLine);
+    QCOMPARE(answer.header("Connection").toLower(), connection);
+}
+
 QByteArray brokerPost(const QByteArray& version, const QByteArray& extraHeaders)
 {
     const QByteArray body = pingPacket();
@@ -866,24 +882,19 @@ void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader()
     QFETCH(QByteArray, connection);
     QFETCH(bool, closes);
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
-    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
-    socket.write(request);
     QByteArray buffer;
-    const RawAnswer first = readAnswer(socket, buffer);
-    QVERIFY(first.complete);
-    QCOMPARE(first.statusLine, statusLine);
-    QCOMPARE(first.header("Connection").toLower(), connection);
+    expectAnswer(socket, buffer, request, statusLine, connection, m_server->port());
+    if (QTest::currentTestFailed())
+        return;
     if (closes) {
         QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(buffer, QByteArray()); // nothing after the answer
         return;
     }
-    socket.write(brokerPost(statusLine.left(8), "Connection: close\r\n"));
-    const RawAnswer second = readAnswer(socket, buffer);
-    QVERIFY(second.complete);
-    QCOMPARE(second.statusLine, statusLine.left(8) + " 200 OK");
-    QCOMPARE(second.header("Connection").toLower(), QByteArray("close"));
+    const QByteArray version = statusLine.left(8);
+    expectAnswer(socket, buffer, brokerPost(version, "Connection: close\r\n"), version + " 200 OK", "close");
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
 }
 
@@ -910,14 +921,10 @@ void TestSampleServer::malformedHttpIsRefusedAndClosed()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, statusLine);
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
-    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
-    socket.write(request);
     QByteArray buffer;
-    const RawAnswer answer = readAnswer(socket, buffer);
-    QVERIFY(answer.complete);
-    QCOMPARE(answer.statusLine, statusLine);
-    QCOMPARE(answer.header("Connection").toLower(), QByteArray("close"));
+    expectAnswer(socket, buffer, request, statusLine, "close", m_server->port());
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(qor(QStringLiteral("getLatestVersion"), {0}).result.toInt(), 1); // still serving
 }
