@@ -194,9 +194,9 @@ private slots:
 private:
     bool loginDemo();
     Answer call(const QString& destination, const QString& operation, const QVariantList& arguments = {});
-    // The call at another server's endpoint.
+    // The call at another server's endpoint, with a transfer timeout when given.
     Answer callAt(const QString& endpoint, const QString& destination, const QString& operation,
-                  const QVariantList& arguments);
+                  const QVariantList& arguments, int timeoutSeconds = 0);
     Answer qor(const QString& operation, const QVariantList& arguments = {})
     {
         return call(QStringLiteral("qorService"), operation, arguments);
@@ -231,11 +231,11 @@ Answer TestSampleServer::call(const QString& destination, const QString& operati
 }
 
 Answer TestSampleServer::callAt(const QString& endpoint, const QString& destination, const QString& operation,
-                                const QVariantList& arguments)
+                                const QVariantList& arguments, int timeoutSeconds)
 {
     auto answer = std::make_shared<Answer>();
     m_channel->call(
-        {endpoint, destination, operation, arguments, 0}, nullptr,
+        {endpoint, destination, operation, arguments, timeoutSeconds}, nullptr,
         [answer](const QVariant& result) {
             answer->done = true;
             answer->result = result;
@@ -820,20 +820,7 @@ void TestSampleServer::scriptedFailuresReachTheClient()
     QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
     qor::server::applyFailure(*m_server, parsed.spec);
     const auto callOnce = [this] {
-        auto answer = std::make_shared<Answer>();
-        m_channel->call({m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1},
-                        nullptr,
-                        [answer](const QVariant& result) {
-                            answer->done = true;
-                            answer->result = result;
-                        },
-                        [answer](const Fault& fault) {
-                            answer->done = true;
-                            answer->faulted = true;
-                            answer->fault = fault;
-                        });
-        [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return answer->done; }, 20000);
-        return *answer;
+        return callAt(m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1);
     };
     for (int i = 0; i < failures; ++i) {
         const Answer failed = callOnce();
