@@ -20,7 +20,6 @@ using velmora::views::ApplicationManager;
 
 const QString kQorService = QStringLiteral("qorService");
 const QString kFindOffers = QStringLiteral("findOffersByCustomerIdMobileOnline");
-constexpr const char* kRowProperty = "offerRow";
 
 } // namespace
 
@@ -73,20 +72,14 @@ QQuickItem* OffersView::makeRow(QQuickItem* cell, int index, const QVariant& ite
     Q_UNUSED(item);
     if (!cell || index < 0 || index >= m_offers->size())
         return nullptr;
-    if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {
-        old->setParentItem(nullptr);
-        old->deleteLater();
-    }
-    auto* row = new OffersViewInnerClass0(cell);
-    row->setParent(cell);
-    row->setObjectName(QStringLiteral("offerRow%1").arg(index));
-    row->setOuterDocument(this);
-    row->ensureLayout();
-    row->setOffer(m_offers->at(index));
-    row->setWidth(cell->width());
-    connect(cell, &QQuickItem::widthChanged, row, [row, cell] { row->setWidth(cell->width()); });
-    cell->setProperty(kRowProperty, QVariant::fromValue<QObject*>(row));
-    return row;
+    return replaceCellRow(cell, [&] {
+        auto* row = new OffersViewInnerClass0(cell);
+        row->setObjectName(QStringLiteral("offerRow%1").arg(index));
+        row->setOuterDocument(this);
+        row->ensureLayout();
+        row->setOffer(m_offers->at(index));
+        return row;
+    });
 }
 
 void OffersView::newOfferButton_clickHandler()

@@ -22,7 +22,6 @@ using velmora::views::ApplicationManager;
 const QString kQorService = QStringLiteral("qorService");
 const QString kSaveQuestionnaire = QStringLiteral("SaveQuestionnaire");
 const QString kSaved = QStringLiteral("save");
-constexpr const char* kRowProperty = "questionRow";
 
 } // namespace
 
@@ -79,19 +78,13 @@ QQuickItem* Questionnaire::makeRow(QQuickItem* cell, int index, const QVariant& 
     Q_UNUSED(item);
     if (!cell || !m_questions || index < 0 || index >= m_questions->size())
         return nullptr;
-    if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {
-        old->setParentItem(nullptr);
-        old->deleteLater();
-    }
-    auto* row = new QuestionnaireInnerClass0(cell);
-    row->setParent(cell);
-    row->setObjectName(QStringLiteral("questionRow%1").arg(index));
-    row->ensureLayout();
-    row->setItem(m_questions->at(index));
-    row->setWidth(cell->width());
-    connect(cell, &QQuickItem::widthChanged, row, [row, cell] { row->setWidth(cell->width()); });
-    cell->setProperty(kRowProperty, QVariant::fromValue<QObject*>(row));
-    return row;
+    return replaceCellRow(cell, [&] {
+        auto* row = new QuestionnaireInnerClass0(cell);
+        row->setObjectName(QStringLiteral("questionRow%1").arg(index));
+        row->ensureLayout();
+        row->setItem(m_questions->at(index));
+        return row;
+    });
 }
 
 runtime::collections::ListPtr Questionnaire::answerRecords() const

@@ -20,6 +20,7 @@
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
 #include "app/views/Videos.h"
+#include "app/views/View360.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -35,6 +36,7 @@ void registerScreens()
     ViewClass::registerClass<AccountView>();
     ViewClass::registerClass<ModelTypeDetails>();
     ViewClass::registerClass<ColorView>();
+    ViewClass::registerClass<View360>();
     ViewClass::registerClass<Settings>();
     ViewClass::registerClass<EditProfile>();
     ViewClass::registerClass<ChangePassword>();

@@ -12,6 +12,7 @@ namespace {
 
 const QString kPortrait = QStringLiteral("portrait");
 const QString kLandscape = QStringLiteral("landscape");
+constexpr const char* kCellRowProperty = "velmoraRow";
 
 // Devices that always show landscape: Android screens of at least 1000 x 600 below 200 dpi.
 bool alwaysLandscape()
@@ -156,6 +157,24 @@ void AbstractView::refreshDataProvider()
             kSearchFilterId);
     }
     m_dataProviderSearch->refresh();
+}
+
+QQuickItem* AbstractView::replaceCellRow(QQuickItem* cell, const std::function<QQuickItem*()>& make)
+{
+    if (auto* old = qobject_cast<QQuickItem*>(cell->property(kCellRowProperty).value<QObject*>())) {
+        old->setParentItem(nullptr);
+        old->deleteLater();
+    }
+    QQuickItem* row = make();
+    if (!row)
+        return nullptr;
+    row->setParentItem(cell);
+    if (!row->parent())
+        row->setParent(cell);
+    row->setWidth(cell->width());
+    connect(cell, &QQuickItem::widthChanged, row, [row, cell] { row->setWidth(cell->width()); });
+    cell->setProperty(kCellRowProperty, QVariant::fromValue<QObject*>(row));
+    return row;
 }
 
 } // namespace velmora::views

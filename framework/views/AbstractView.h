@@ -96,6 +96,11 @@ protected:
     // The state as the runtime takes it (the screen's viewState).
     void handOnState(const QString& oldState, const QString& newState, bool recursive);
 
+    // Gives a cell of a list in the layout its row: the cell's earlier row (its item was replaced) goes, `make`
+    // builds the new one, and the cell owns it and keeps it as wide as itself. Answers the new row, or null when
+    // `make` made none.
+    static QQuickItem* replaceCellRow(QQuickItem* cell, const std::function<QQuickItem*()>& make);
+
     void layoutReady() override;
     void onCreationComplete() override { creationCompleteHandler(); }
     void onAddedToStage() override { addedToStage(); }

@@ -12,8 +12,6 @@ namespace velmora::views {
 
 namespace {
 
-constexpr const char* kRowProperty = "velmoraRow";
-
 int childCount(const QVariant& children)
 {
     if (auto list = runtime::amf::listOf(children))
@@ -100,21 +98,7 @@ QQuickItem* ListView::makeRow(QQuickItem* cell, int index, const QVariant& item)
     Q_UNUSED(item);
     if (!m_itemRenderer || !m_dataProvider || !cell || index < 0 || index >= m_dataProvider->size())
         return nullptr;
-    // The cell's earlier row (its item was replaced) goes.
-    if (auto* old = qobject_cast<QQuickItem*>(cell->property(kRowProperty).value<QObject*>())) {
-        old->setParentItem(nullptr);
-        old->deleteLater();
-    }
-    QQuickItem* row = m_itemRenderer(m_dataProvider->at(index), cell);
-    if (!row)
-        return nullptr;
-    row->setParentItem(cell);
-    if (!row->parent())
-        row->setParent(cell);
-    row->setWidth(cell->width());
-    connect(cell, &QQuickItem::widthChanged, row, [row, cell] { row->setWidth(cell->width()); });
-    cell->setProperty(kRowProperty, QVariant::fromValue<QObject*>(row));
-    return row;
+    return replaceCellRow(cell, [&] { return m_itemRenderer(m_dataProvider->at(index), cell); });
 }
 
 QString ListView::labelOf(int index) const

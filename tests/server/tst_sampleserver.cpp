@@ -132,6 +132,22 @@ RawAnswer readAnswer(QTcpSocket& socket, QByteArray& buffer)
     return answer;
 }
 
+// Writes the request on a raw connection and checks the status line and the Connection header of the answer. Given
+// a port, the socket is connected to it on loopback first.
+void expectAnswer(QTcpSocket& socket, QByteArray& buffer, const QByteArray& request, const QByteArray& statusLine,
+                  const QByteArray& connection, quint16 connectTo = 0)
+{
+    if (connectTo != 0) {
+        socket.connectToHost(QHostAddress::LocalHost, connectTo);
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    }
+    socket.write(request);
+    const RawAnswer answer = readAnswer(socket, buffer);
+    QVERIFY(answer.complete);
+    QCOMPARE(answer.statusLine, statusLine);
+    QCOMPARE(answer.header("Connection").toLower(), connection);
+}
+
 QByteArray brokerPost(const QByteArray& version, const QByteArray& extraHeaders)
 {
     const QByteArray body = pingPacket();
@@ -178,9 +194,9 @@ private slots:
 private:
     bool loginDemo();
     Answer call(const QString& destination, const QString& operation, const QVariantList& arguments = {});
-    // The call at another server's endpoint.
+    // The call at another server's endpoint, with a transfer timeout when given.
     Answer callAt(const QString& endpoint, const QString& destination, const QString& operation,
-                  const QVariantList& arguments);
+                  const QVariantList& arguments, int timeoutSeconds = 0);
     Answer qor(const QString& operation, const QVariantList& arguments = {})
     {
         return call(QStringLiteral("qorService"), operation, arguments);
@@ -215,11 +231,11 @@ Answer TestSampleServer::call(const QString& destination, const QString& operati
 }
 
 Answer TestSampleServer::callAt(const QString& endpoint, const QString& destination, const QString& operation,
-                                const QVariantList& arguments)
+                                const QVariantList& arguments, int timeoutSeconds)
 {
     auto answer = std::make_shared<Answer>();
     m_channel->call(
-        {endpoint, destination, operation, arguments, 0}, nullptr,
+        {endpoint, destination, operation, arguments, timeoutSeconds}, nullptr,
         [answer](const QVariant& result) {
             answer->done = true;
             answer->result = result;
@@ -804,20 +820,7 @@ void TestSampleServer::scriptedFailuresReachTheClient()
     QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
     qor::server::applyFailure(*m_server, parsed.spec);
     const auto callOnce = [this] {
-        auto answer = std::make_shared<Answer>();
-        m_channel->call({m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1},
-                        nullptr,
-                        [answer](const QVariant& result) {
-                            answer->done = true;
-                            answer->result = result;
-                        },
-                        [answer](const Fault& fault) {
-                            answer->done = true;
-                            answer->faulted = true;
-                            answer->fault = fault;
-                        });
-        [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return answer->done; }, 20000);
-        return *answer;
+        return callAt(m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1);
     };
     for (int i = 0; i < failures; ++i) {
         const Answer failed = callOnce();
@@ -866,24 +869,19 @@ void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader()
     QFETCH(QByteArray, connection);
     QFETCH(bool, closes);
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
-    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
-    socket.write(request);
     QByteArray buffer;
-    const RawAnswer first = readAnswer(socket, buffer);
-    QVERIFY(first.complete);
-    QCOMPARE(first.statusLine, statusLine);
-    QCOMPARE(first.header("Connection").toLower(), connection);
+    expectAnswer(socket, buffer, request, statusLine, connection, m_server->port());
+    if (QTest::currentTestFailed())
+        return;
     if (closes) {
         QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(buffer, QByteArray()); // nothing after the answer
         return;
     }
-    socket.write(brokerPost(statusLine.left(8), "Connection: close\r\n"));
-    const RawAnswer second = readAnswer(socket, buffer);
-    QVERIFY(second.complete);
-    QCOMPARE(second.statusLine, statusLine.left(8) + " 200 OK");
-    QCOMPARE(second.header("Connection").toLower(), QByteArray("close"));
+    const QByteArray version = statusLine.left(8);
+    expectAnswer(socket, buffer, brokerPost(version, "Connection: close\r\n"), version + " 200 OK", "close");
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
 }
 
@@ -910,14 +908,10 @@ void TestSampleServer::malformedHttpIsRefusedAndClosed()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, statusLine);
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_server->port());
-    QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
-    socket.write(request);
     QByteArray buffer;
-    const RawAnswer answer = readAnswer(socket, buffer);
-    QVERIFY(answer.complete);
-    QCOMPARE(answer.statusLine, statusLine);
-    QCOMPARE(answer.header("Connection").toLower(), QByteArray("close"));
+    expectAnswer(socket, buffer, request, statusLine, "close", m_server->port());
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(qor(QStringLiteral("getLatestVersion"), {0}).result.toInt(), 1); // still serving
 }

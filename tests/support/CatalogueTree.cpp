@@ -1,9 +1,23 @@
 #include "tests/support/CatalogueTree.h"
 
+#include "app/Main.h"
 #include "app/model/DataModel.h"
 #include "runtime/amf/Value.h"
 
 namespace qor::testsupport {
+
+CatalogueApp::CatalogueApp(QSize size)
+    : main(new qor::Main)
+    , harness(size, main)
+{
+    main->setFirstView(runtime::ui::ViewClass::named(QStringLiteral("Start")));
+    harness.start();
+}
+
+QObject* objectIn(const QVariant& value)
+{
+    return runtime::amf::objectOf(value).data();
+}
 
 QString nameOf(const QVariant& node)
 {

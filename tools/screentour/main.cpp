@@ -11,8 +11,9 @@
 // (skins-phone.png, skins-dense.png, skins-tablet.png), and the account screens of a logged-in customer at a phone,
 // a dense phone and a tablet (settings-, editprofile-, changepassword-, offers-, questionnaire- followed by phone,
 // dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
-// in a build with tests), and the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png)
-// into OUTDIR.
+// in a build with tests), the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png), the
+// gallery and videos (gallery.png, gallery-second-tab.png, gallery-category2.png, videos.png) and the 360-degree
+// view (view360.png, view360-turned.png, view360-interior.png, view360-category3.png) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -32,6 +33,7 @@
 #include "framework/components/DropDownButton.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
+#include "app/views/View360.h"
 #include "runtime/services/UrlOpener.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
@@ -692,6 +694,50 @@ int main(int argc, char** argv)
         }
         runtime::device::DeviceFacts::reset();
         ApplicationManager::resetTabletTest();
+    }
+    {
+        // The 360-degree view of an Android phone on its side (800 x 480 at 240 dpi) over the sample's details
+        // (a copy as the app reads it): the exterior at its first frame and turned on by three, the interior, and a
+        // category-3 model with its one unselected tab.
+        runtime::device::DeviceFacts::inject(
+            {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 800, 480});
+        ApplicationManager::resetTabletTest();
+        window.resize(800, 480);
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            auto& catalogue = server.store().catalogue();
+            const auto stored = [&catalogue](int category) {
+                for (int id : catalogue.modelTypeIds()) {
+                    const auto details = catalogue.modelTypeDetails(id);
+                    if (int(details->categoryId()) == category)
+                        return runtime::amf::decode(
+                                   runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
+                            .value;
+                }
+                return QVariant();
+            };
+            qor::Main main;
+            main.start(&window);
+            waitForIdle(main);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("View360")), stored(1));
+            ok &= shoot(window, out, QStringLiteral("view360"));
+            if (auto* turntable = qobject_cast<qor::views::View360*>(main.navigator()->activeView())) {
+                for (int step = 0; step < 3; ++step)
+                    turntable->graphicLeftButton_clickHandler();
+                ok &= shoot(window, out, QStringLiteral("view360-turned"));
+                turntable->buttonBar_changeHandler(1);
+                ok &= shoot(window, out, QStringLiteral("view360-interior"));
+            }
+            ApplicationManager::popToFirstView();
+            runFor(300);
+            ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("View360")), stored(3));
+            ok &= shoot(window, out, QStringLiteral("view360-category3"));
+            ApplicationManager::popToFirstView();
+        } else {
+            std::fprintf(stderr, "360 view: the sample server could not listen\n");
+            ok = false;
+        }
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();

@@ -6,7 +6,6 @@
 #include "app/beans/CustomerVehiclesBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
-#include "framework/components/MyScroller.h"
 #include "framework/components/VLTextInput.h"
 #include "framework/datastorage/DataManager.h"
 #include "framework/events/Broadcaster.h"
@@ -15,12 +14,9 @@
 #include "framework/views/AbstractMainView.h"
 #include "runtime/amf/Value.h"
 #include "runtime/collections/ObservableList.h"
-#include "runtime/device/NetworkInterfaces.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "tests/support/DeviceFactsScope.h"
-#include "tests/support/SampleServerFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TempFolders.h"
+#include "tests/support/ServerScreenFixture.h"
 
 #include <QAbstractAnimation>
 #include <QFile>
@@ -32,16 +28,9 @@
 using qor::beans::CustomerDataBean;
 using qor::model::DataModel;
 using qor::testsupport::DeviceFactsScope;
-using qor::testsupport::SampleServerFixture;
-using qor::testsupport::ScreenHarness;
-using qor::testsupport::TempFolders;
 using qor::testsupport::Times;
 using qor::views::AccountView;
-using runtime::device::FakeNetworkInterfaceProvider;
-using runtime::device::NetworkInterfaces;
 using runtime::ui::ViewClass;
-using velmora::components::MyScroller;
-using velmora::components::VLTextInput;
 using velmora::events::Broadcaster;
 using velmora::events::Event;
 using velmora::model::ServicesModel;
@@ -50,7 +39,6 @@ namespace Command = qor::testsupport::Command;
 namespace {
 
 const QString kGateEvent = QStringLiteral("loginFinishEvent");
-const QString kFirstScreen = QStringLiteral("FirstScreen");
 
 // Counts the deliveries of one bus event and what the app looked like at each.
 struct GateListener : QObject {
@@ -75,16 +63,9 @@ QString logoutKey()
     return QString::fromLatin1(Command::logout);
 }
 
-// Key clicks on the focused item of the window, one per character.
-void typeText(QQuickWindow* window, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
-
 } // namespace
 
-class AccountViewTest : public QObject {
+class AccountViewTest : public QObject, protected qor::testsupport::ServerScreenFixture {
     Q_OBJECT
 
 private slots:
@@ -116,16 +97,11 @@ private slots:
 
 private:
     AccountView* openAccount(const QVariant& data = {});
-    QQuickItem* reveal(const QString& objectName);
     bool tap(const QString& objectName);
     bool type(const QString& field, const QString& text);
     bool logIn(const QString& email, const QString& password);
     bool isFocused(const QString& field) const;
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<SampleServerFixture> m_server;
-    std::unique_ptr<NetworkInterfaces::Override> m_interfaces;
-    std::unique_ptr<ScreenHarness> m_h;
     QPointer<AccountView> m_account;
 };
 
@@ -136,30 +112,12 @@ void AccountViewTest::initTestCase()
 
 void AccountViewTest::init()
 {
-    m_folders = std::make_unique<TempFolders>();
-    QVERIFY(m_folders->isValid());
-    m_server = std::make_unique<SampleServerFixture>();
-    QVERIFY(m_server->isRunning());
-    // An active Wi-Fi interface: the common fault policy answers with its Cancel-only popup.
-    m_interfaces = std::make_unique<NetworkInterfaces::Override>(
-        std::make_shared<FakeNetworkInterfaceProvider>(QList<runtime::device::NetworkInterfaceInfo>{{"wifi", true}}));
-    DataModel::setEndpointForTests(m_server->endpoint());
-    DataModel::resetForTesting();
-    m_h = std::make_unique<ScreenHarness>();
-    // A plain first screen: the home screen would start the catalogue download under the busy indicator.
-    m_h->start(ViewClass::named(kFirstScreen));
+    QVERIFY(setUpScreens());
 }
 
 void AccountViewTest::cleanup()
 {
-    m_h.reset();
-    if (ServicesModel::instance().isAuthenticated())
-        ServicesModel::instance().logout();
-    DataModel::resetForTesting();
-    DataModel::setEndpointForTests({});
-    m_interfaces.reset();
-    m_server.reset();
-    m_folders.reset();
+    tearDownScreens();
 }
 
 AccountView* AccountViewTest::openAccount(const QVariant& data)
@@ -170,37 +128,14 @@ AccountView* AccountViewTest::openAccount(const QVariant& data)
     return m_account;
 }
 
-// Scrolls the page so that the item is in sight, as a user would before tapping it.
-QQuickItem* AccountViewTest::reveal(const QString& objectName)
-{
-    QQuickItem* item = m_account ? m_account->child(objectName) : nullptr;
-    auto* scroll = m_account ? m_account->childAs<MyScroller>(QStringLiteral("scroll")) : nullptr;
-    if (!item || !scroll)
-        return item;
-    const qreal y = item->mapToItem(scroll->contentItem(), QPointF(0, 0)).y();
-    scroll->setVerticalScrollPosition(qMax<qreal>(0, y - 100));
-    m_h->settle();
-    return item;
-}
-
 bool AccountViewTest::tap(const QString& objectName)
 {
-    QQuickItem* item = reveal(objectName);
-    return item && m_h->click(item);
+    return tapIn(m_account, objectName);
 }
 
-// Clicks into the field, selects what it holds and types the text over it.
 bool AccountViewTest::type(const QString& field, const QString& text)
 {
-    auto* input = qobject_cast<VLTextInput*>(reveal(field));
-    if (!input || !m_h->click(input->textField()) || !QTest::qWaitFor([&] { return isFocused(field); }))
-        return false;
-    QTest::keyClick(m_h->window(), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(m_h->window(), Qt::Key_Backspace);
-    else
-        typeText(m_h->window(), text);
-    return input->text() == text;
+    return typeIn(m_account, field, text);
 }
 
 bool AccountViewTest::logIn(const QString& email, const QString& password)
@@ -211,8 +146,7 @@ bool AccountViewTest::logIn(const QString& email, const QString& password)
 
 bool AccountViewTest::isFocused(const QString& field) const
 {
-    auto* input = m_account ? m_account->input(field) : nullptr;
-    return input && input->textField() && input->textField()->hasActiveFocus();
+    return hasFocus(m_account, field);
 }
 
 // ---- login

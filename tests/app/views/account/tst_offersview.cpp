@@ -10,14 +10,11 @@
 #include "framework/skins/ApplicationSkin.h"
 #include "runtime/amf/Value.h"
 #include "runtime/collections/ObservableList.h"
-#include "runtime/device/NetworkInterfaces.h"
 #include "runtime/services/UrlOpener.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ItemTree.h"
-#include "tests/support/SampleServerFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TempFolders.h"
+#include "tests/support/ServerScreenFixture.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -28,14 +25,9 @@ using qor::beans::OfferBean;
 using qor::model::DataModel;
 using qor::renderers::OfferItemRenderer;
 using qor::testsupport::DeviceFactsScope;
-using qor::testsupport::SampleServerFixture;
-using qor::testsupport::ScreenHarness;
-using qor::testsupport::TempFolders;
 using qor::views::OffersView;
 using qor::views::OffersViewInnerClass0;
 using runtime::collections::ObservableList;
-using runtime::device::FakeNetworkInterfaceProvider;
-using runtime::device::NetworkInterfaces;
 using runtime::services::RecordingUrlOpener;
 using runtime::services::UrlOpener;
 using runtime::ui::ViewClass;
@@ -57,7 +49,7 @@ QVariant offer(int id, const QString& number)
 
 } // namespace
 
-class OffersViewTest : public QObject {
+class OffersViewTest : public QObject, protected qor::testsupport::ServerScreenFixture {
     Q_OBJECT
 
 private slots:
@@ -78,12 +70,8 @@ private:
     OffersView* openOffers();
     QList<OffersViewInnerClass0*> rows() const;
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<SampleServerFixture> m_server;
-    std::unique_ptr<NetworkInterfaces::Override> m_interfaces;
     std::unique_ptr<RecordingUrlOpener> m_opener;
     std::unique_ptr<UrlOpener::Override> m_openerOverride;
-    std::unique_ptr<ScreenHarness> m_h;
     QPointer<OffersView> m_offers;
 };
 
@@ -94,30 +82,16 @@ void OffersViewTest::initTestCase()
 
 void OffersViewTest::init()
 {
-    m_folders = std::make_unique<TempFolders>();
-    m_server = std::make_unique<SampleServerFixture>();
-    QVERIFY(m_server->isRunning());
-    m_interfaces = std::make_unique<NetworkInterfaces::Override>(
-        std::make_shared<FakeNetworkInterfaceProvider>(QList<runtime::device::NetworkInterfaceInfo>{{"wifi", true}}));
     m_opener = std::make_unique<RecordingUrlOpener>();
     m_openerOverride = std::make_unique<UrlOpener::Override>(m_opener.get());
-    DataModel::setEndpointForTests(m_server->endpoint());
-    DataModel::resetForTesting();
-    DataModel::instance().setCustomer(m_server->store().demoCustomer());
-    m_h = std::make_unique<ScreenHarness>();
-    m_h->start(ViewClass::named(kFirstScreen));
+    QVERIFY(setUpScreens({.demoCustomer = true}));
 }
 
 void OffersViewTest::cleanup()
 {
-    m_h.reset();
-    DataModel::resetForTesting();
-    DataModel::setEndpointForTests({});
+    tearDownScreens();
     m_openerOverride.reset();
     m_opener.reset();
-    m_interfaces.reset();
-    m_server.reset();
-    m_folders.reset();
 }
 
 OffersView* OffersViewTest::openOffers()

@@ -6,17 +6,12 @@
 #include "app/model/DataModel.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/EditProfile.h"
-#include "framework/components/MyScroller.h"
 #include "framework/components/VLTextInput.h"
 #include "framework/datastorage/DataManager.h"
-#include "framework/model/ServicesModel.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "runtime/amf/Value.h"
-#include "runtime/device/NetworkInterfaces.h"
 #include "runtime/ui/StyleRegistry.h"
-#include "tests/support/SampleServerFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TempFolders.h"
+#include "tests/support/ServerScreenFixture.h"
 
 #include <QTest>
 
@@ -25,15 +20,9 @@
 using qor::beans::CustomerDataBean;
 using qor::model::CustomerPtr;
 using qor::model::DataModel;
-using qor::testsupport::SampleServerFixture;
-using qor::testsupport::ScreenHarness;
-using qor::testsupport::TempFolders;
 using qor::views::ChangePassword;
 using qor::views::EditProfile;
-using runtime::device::FakeNetworkInterfaceProvider;
-using runtime::device::NetworkInterfaces;
 using runtime::ui::ViewClass;
-using velmora::components::VLTextInput;
 using velmora::datastorage::DataManager;
 
 namespace {
@@ -44,7 +33,7 @@ using Fields = QList<QPair<QString, QString>>; // input objectName, text
 
 } // namespace
 
-class ProfileTest : public QObject {
+class ProfileTest : public QObject, protected qor::testsupport::ServerScreenFixture {
     Q_OBJECT
 
 private slots:
@@ -67,18 +56,11 @@ private slots:
     void enterMovesAlongTheChain();
 
 private:
-    void logInDemo(bool remember);
     template <class T> T* open(const QString& name);
     bool type(const QString& field, const QString& text);
-    QQuickItem* reveal(const QString& objectName);
     bool tap(const QString& objectName);
     bool isFocused(const QString& field) const;
-    VLTextInput* input(const QString& field) const;
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<SampleServerFixture> m_server;
-    std::unique_ptr<NetworkInterfaces::Override> m_interfaces;
-    std::unique_ptr<ScreenHarness> m_h;
     QPointer<runtime::ui::View> m_screen;
 };
 
@@ -89,38 +71,12 @@ void ProfileTest::initTestCase()
 
 void ProfileTest::init()
 {
-    m_folders = std::make_unique<TempFolders>();
-    QVERIFY(m_folders->isValid());
-    m_server = std::make_unique<SampleServerFixture>();
-    QVERIFY(m_server->isRunning());
-    m_interfaces = std::make_unique<NetworkInterfaces::Override>(
-        std::make_shared<FakeNetworkInterfaceProvider>(QList<runtime::device::NetworkInterfaceInfo>{{"wifi", true}}));
-    DataModel::setEndpointForTests(m_server->endpoint());
-    DataModel::resetForTesting();
-    m_h = std::make_unique<ScreenHarness>();
-    m_h->start(ViewClass::named(kFirstScreen));
+    QVERIFY(setUpScreens());
 }
 
 void ProfileTest::cleanup()
 {
-    m_h.reset();
-    if (velmora::model::ServicesModel::instance().isAuthenticated())
-        velmora::model::ServicesModel::instance().logout();
-    DataModel::resetForTesting();
-    DataModel::setEndpointForTests({});
-    m_interfaces.reset();
-    m_server.reset();
-    m_folders.reset();
-}
-
-// The demo customer as the login leaves it: looked up by name on the server, remembered when asked.
-void ProfileTest::logInDemo(bool remember)
-{
-    QObject context;
-    bool done = false;
-    DataModel::instance().logIn(
-        m_server->demoEmail(), &context, [&](const CustomerPtr& customer) { done = !customer.isNull(); }, remember);
-    QTRY_VERIFY(done);
+    tearDownScreens();
 }
 
 template <class T> T* ProfileTest::open(const QString& name)
@@ -130,48 +86,19 @@ template <class T> T* ProfileTest::open(const QString& name)
     return qobject_cast<T*>(m_screen.data());
 }
 
-VLTextInput* ProfileTest::input(const QString& field) const
-{
-    return m_screen ? m_screen->childAs<VLTextInput>(field) : nullptr;
-}
-
 bool ProfileTest::isFocused(const QString& field) const
 {
-    auto* field_ = input(field);
-    return field_ && field_->textField() && field_->textField()->hasActiveFocus();
-}
-
-// Scrolls the page so that the item is in sight, as a user would before tapping it.
-QQuickItem* ProfileTest::reveal(const QString& objectName)
-{
-    QQuickItem* item = m_screen ? m_screen->child(objectName) : nullptr;
-    auto* scroll = m_screen ? m_screen->childAs<velmora::components::MyScroller>(QStringLiteral("scroll")) : nullptr;
-    if (!item || !scroll)
-        return item;
-    const qreal y = item->mapToItem(scroll->contentItem(), QPointF(0, 0)).y();
-    scroll->setVerticalScrollPosition(qMax<qreal>(0, y - 100));
-    m_h->settle();
-    return item;
+    return hasFocus(m_screen, field);
 }
 
 bool ProfileTest::tap(const QString& objectName)
 {
-    QQuickItem* item = reveal(objectName);
-    return item && m_h->click(item);
+    return tapIn(m_screen, objectName);
 }
 
-// Clicks into the field, selects what it holds and types the text over it.
 bool ProfileTest::type(const QString& field, const QString& text)
 {
-    reveal(field);
-    auto* field_ = input(field);
-    if (!field_ || !m_h->click(field_->textField()) || !QTest::qWaitFor([&] { return isFocused(field); }))
-        return false;
-    QTest::keyClick(m_h->window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(m_h->window(), Qt::Key_Backspace);
-    for (const QChar c : text)
-        QTest::keyClick(m_h->window(), c.toLatin1());
-    return field_->text() == text;
+    return typeIn(m_screen, field, text);
 }
 
 // ---- the profile

@@ -11,12 +11,9 @@
 #include "framework/skins/ApplicationSkin.h"
 #include "runtime/amf/Value.h"
 #include "runtime/collections/ObservableList.h"
-#include "runtime/device/NetworkInterfaces.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "tests/support/ItemTree.h"
-#include "tests/support/SampleServerFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TempFolders.h"
+#include "tests/support/ServerScreenFixture.h"
 
 #include <QTest>
 
@@ -24,9 +21,6 @@
 
 using qor::beans::QuestionnaireBean;
 using qor::model::DataModel;
-using qor::testsupport::SampleServerFixture;
-using qor::testsupport::ScreenHarness;
-using qor::testsupport::TempFolders;
 using qor::views::Questionnaire;
 using qor::views::QuestionnaireInnerClass0;
 using runtime::collections::ListPtr;
@@ -65,7 +59,7 @@ using Answers = QList<QPair<int, QString>>; // (tab, visible row) answered with 
 
 } // namespace
 
-class QuestionnaireTest : public QObject {
+class QuestionnaireTest : public QObject, protected qor::testsupport::ServerScreenFixture {
     Q_OBJECT
 
 private slots:
@@ -90,10 +84,6 @@ private:
     bool tab(int index);
     bool answer(int row, const QString& value);
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<SampleServerFixture> m_server;
-    std::unique_ptr<runtime::device::NetworkInterfaces::Override> m_interfaces;
-    std::unique_ptr<ScreenHarness> m_h;
     QPointer<Questionnaire> m_screen;
 };
 
@@ -104,27 +94,12 @@ void QuestionnaireTest::initTestCase()
 
 void QuestionnaireTest::init()
 {
-    m_folders = std::make_unique<TempFolders>();
-    m_server = std::make_unique<SampleServerFixture>();
-    QVERIFY(m_server->isRunning());
-    m_interfaces = std::make_unique<runtime::device::NetworkInterfaces::Override>(
-        std::make_shared<runtime::device::FakeNetworkInterfaceProvider>(
-            QList<runtime::device::NetworkInterfaceInfo>{{"wifi", true}}));
-    DataModel::setEndpointForTests(m_server->endpoint());
-    DataModel::resetForTesting();
-    DataModel::instance().setCustomer(m_server->store().demoCustomer());
-    m_h = std::make_unique<ScreenHarness>();
-    m_h->start(ViewClass::named(kFirstScreen));
+    QVERIFY(setUpScreens({.demoCustomer = true}));
 }
 
 void QuestionnaireTest::cleanup()
 {
-    m_h.reset();
-    DataModel::resetForTesting();
-    DataModel::setEndpointForTests({});
-    m_interfaces.reset();
-    m_server.reset();
-    m_folders.reset();
+    tearDownScreens();
 }
 
 Questionnaire* QuestionnaireTest::open(const QVariant& data)

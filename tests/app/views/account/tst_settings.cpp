@@ -18,9 +18,7 @@
 #include "runtime/collections/ObservableList.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "tests/support/DeviceFactsScope.h"
-#include "tests/support/SampleServerFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TempFolders.h"
+#include "tests/support/ServerScreenFixture.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -31,9 +29,6 @@
 using qor::beans::CustomerDataBean;
 using qor::model::DataModel;
 using qor::testsupport::DeviceFactsScope;
-using qor::testsupport::SampleServerFixture;
-using qor::testsupport::ScreenHarness;
-using qor::testsupport::TempFolders;
 using qor::views::Settings;
 using runtime::ui::ViewClass;
 using velmora::components::ToggleSwitch;
@@ -59,7 +54,7 @@ Stored stored(const QVariant& value) { return {true, value}; }
 
 Q_DECLARE_METATYPE(Stored)
 
-class SettingsTest : public QObject {
+class SettingsTest : public QObject, protected qor::testsupport::ServerScreenFixture {
     Q_OBJECT
 
 private slots:
@@ -87,9 +82,6 @@ private:
     QVariant read(const QString& file) const;
     QSharedPointer<CustomerDataBean> demoCustomer() const;
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<SampleServerFixture> m_server;
-    std::unique_ptr<ScreenHarness> m_h;
     QPointer<Settings> m_settings;
 };
 
@@ -100,25 +92,12 @@ void SettingsTest::initTestCase()
 
 void SettingsTest::init()
 {
-    m_folders = std::make_unique<TempFolders>();
-    QVERIFY(m_folders->isValid());
-    m_server = std::make_unique<SampleServerFixture>();
-    QVERIFY(m_server->isRunning());
-    DataModel::setEndpointForTests(m_server->endpoint());
-    DataModel::resetForTesting();
-    m_h = std::make_unique<ScreenHarness>();
-    m_h->start(ViewClass::named(kFirstScreen));
+    QVERIFY(setUpScreens({.wifi = false}));
 }
 
 void SettingsTest::cleanup()
 {
-    m_h.reset();
-    if (ServicesModel::instance().isAuthenticated())
-        ServicesModel::instance().logout();
-    DataModel::resetForTesting();
-    DataModel::setEndpointForTests({});
-    m_server.reset();
-    m_folders.reset();
+    tearDownScreens();
 }
 
 QSharedPointer<CustomerDataBean> SettingsTest::demoCustomer() const

@@ -39,6 +39,7 @@ using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::itemNamed;
 using qor::testsupport::nameOf;
 using qor::testsupport::nodeAt;
+using qor::testsupport::objectIn;
 using qor::testsupport::SampleServerFixture;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
@@ -49,26 +50,9 @@ using runtime::amf::ObjectPtr;
 using runtime::device::DeviceFacts;
 using runtime::ui::ViewClass;
 using velmora::utils::CacheManager;
+using App = qor::testsupport::CatalogueApp;
 
 namespace {
-
-// The app on an offscreen window, started on a placeholder so that each case pushes what it drives.
-struct App {
-    explicit App(QSize size = {480, 800})
-        : main(new qor::Main)
-        , harness(size, main)
-    {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
-    }
-    qor::Main* main;
-    ScreenHarness harness;
-};
-
-QObject* objectIn(const QVariant& value)
-{
-    return runtime::amf::objectOf(value).data();
-}
 
 QImage normalized(const QImage& image)
 {

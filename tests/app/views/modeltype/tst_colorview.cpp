@@ -12,7 +12,7 @@
 #include "runtime/device/Stage.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "server/SamplePictures.h"
-#include "tests/support/ScreenHarness.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/TempFolders.h"
 
 #include <QTest>
@@ -23,7 +23,6 @@ using namespace qor;
 using qor::beans::ModelTypeBean;
 using qor::Component::ColorButton;
 using qor::Component::ColorButtonSkin;
-using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
 using qor::views::ColorView;
 using qor::views::ColorViewInnerClass0;
@@ -32,20 +31,9 @@ using runtime::device::Stage;
 using runtime::ui::StyleRegistry;
 using runtime::ui::ViewClass;
 using velmora::utils::CacheManager;
+using App = qor::testsupport::CatalogueApp;
 
 namespace {
-
-struct App {
-    explicit App(QSize size)
-        : main(new qor::Main)
-        , harness(size, main)
-    {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
-    }
-    qor::Main* main;
-    ScreenHarness harness;
-};
 
 const QStringList kNames = {"Arctic White", "Midnight Black", "Ruby Red", "Ocean Blue", "Forest Green"};
 const QList<QRgb> kCodes = {0xF4F4F2, 0x111111, 0xA01020, 0x1F4E8C, 0x2E6B3A};

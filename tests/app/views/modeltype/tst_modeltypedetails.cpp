@@ -15,6 +15,7 @@
 #include "framework/utils/CacheManager.h"
 #include "runtime/amf/Codec.h"
 #include "runtime/ui/ViewNavigator.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/SampleServerFixture.h"
 #include "tests/support/ScreenHarness.h"
@@ -33,6 +34,7 @@ using qor::beans::CustomerDataBean;
 using qor::beans::ModelTypeBean;
 using qor::model::DataModel;
 using qor::testsupport::DeviceFactsScope;
+using qor::testsupport::objectIn;
 using qor::testsupport::SampleServerFixture;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
@@ -44,20 +46,9 @@ using velmora::datastorage::DataManager;
 using velmora::datastorage::DataStorage;
 using velmora::events::Broadcaster;
 using velmora::events::Event;
+using App = qor::testsupport::CatalogueApp;
 
 namespace {
-
-struct App {
-    explicit App(QSize size = {480, 800})
-        : main(new qor::Main)
-        , harness(size, main)
-    {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
-    }
-    qor::Main* main;
-    ScreenHarness harness;
-};
 
 QString fileOf(int modelTypeId)
 {
@@ -90,11 +81,6 @@ QSharedPointer<CustomerDataBean> customerWithId(int id)
     customer->setId(id);
     customer->setEmail(QStringLiteral("demo@qor.example"));
     return customer;
-}
-
-QObject* objectIn(const QVariant& value)
-{
-    return runtime::amf::objectOf(value).data();
 }
 
 } // namespace

@@ -12,14 +12,11 @@
 #include "framework/model/ServicesModel.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/views/ApplicationManager.h"
-#include "runtime/device/NetworkInterfaces.h"
 #include "runtime/services/UrlOpener.h"
 #include "runtime/ui/ActionBar.h"
 #include "runtime/ui/OverlayLayer.h"
 #include "runtime/ui/StyleRegistry.h"
-#include "tests/support/SampleServerFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TempFolders.h"
+#include "tests/support/ServerScreenFixture.h"
 
 #include <BuildSettings.h>
 
@@ -34,14 +31,9 @@
 
 using qor::beans::CustomerDataBean;
 using qor::model::DataModel;
-using qor::testsupport::SampleServerFixture;
-using qor::testsupport::ScreenHarness;
-using qor::testsupport::TempFolders;
 using qor::testsupport::Times;
 using qor::views::EmailData;
 using qor::views::EmailView;
-using runtime::device::FakeNetworkInterfaceProvider;
-using runtime::device::NetworkInterfaces;
 using runtime::services::RecordingUrlOpener;
 using runtime::services::UrlOpener;
 using runtime::ui::ViewClass;
@@ -104,7 +96,7 @@ QString plainText(const QString& html)
 
 } // namespace
 
-class EmailViewTest : public QObject {
+class EmailViewTest : public QObject, protected qor::testsupport::ServerScreenFixture {
     Q_OBJECT
 
 private slots:
@@ -133,10 +125,6 @@ private:
     QStringList inputTexts() const;
     QQuickItem* previewText() const;
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<SampleServerFixture> m_server;
-    std::unique_ptr<NetworkInterfaces::Override> m_interfaces;
-    std::unique_ptr<ScreenHarness> m_h;
     QPointer<EmailView> m_email;
 };
 
@@ -147,26 +135,12 @@ void EmailViewTest::initTestCase()
 
 void EmailViewTest::init()
 {
-    m_folders = std::make_unique<TempFolders>();
-    QVERIFY(m_folders->isValid());
-    m_server = std::make_unique<SampleServerFixture>();
-    QVERIFY(m_server->isRunning());
-    m_interfaces = std::make_unique<NetworkInterfaces::Override>(
-        std::make_shared<FakeNetworkInterfaceProvider>(QList<runtime::device::NetworkInterfaceInfo>{{"wifi", true}}));
-    DataModel::setEndpointForTests(m_server->endpoint());
-    DataModel::resetForTesting();
-    m_h = std::make_unique<ScreenHarness>();
-    m_h->start(ViewClass::named(kFirstScreen));
+    QVERIFY(setUpScreens());
 }
 
 void EmailViewTest::cleanup()
 {
-    m_h.reset();
-    DataModel::resetForTesting();
-    DataModel::setEndpointForTests({});
-    m_interfaces.reset();
-    m_server.reset();
-    m_folders.reset();
+    tearDownScreens();
 }
 
 EmailView* EmailViewTest::openEmail(const QVariant& data)
@@ -178,15 +152,7 @@ EmailView* EmailViewTest::openEmail(const QVariant& data)
 
 bool EmailViewTest::type(const QString& field, const QString& text)
 {
-    auto* input = m_email ? m_email->input(field) : nullptr;
-    if (!input || !m_h->click(input->textField()) ||
-        !QTest::qWaitFor([&] { return input->textField()->hasActiveFocus(); }))
-        return false;
-    QTest::keyClick(m_h->window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(m_h->window(), Qt::Key_Backspace);
-    for (const QChar c : text)
-        QTest::keyClick(m_h->window(), c.toLatin1());
-    return input->text() == text;
+    return typeIn(m_email, field, text);
 }
 
 QStringList EmailViewTest::inputTexts() const
