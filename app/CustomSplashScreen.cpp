@@ -6,7 +6,8 @@
 
 namespace qor {
 
-CustomSplashScreen::CustomSplashScreen(QQuickItem* parent) : PictureItem(parent)
+CustomSplashScreen::CustomSplashScreen(QQuickItem* parent)
+    : PictureItem(parent)
 {
     setObjectName(views::Home::kSplashScreen); // the home screen holds its fade-in while this is shown
     setFillMode(FillMode::Letterbox);

@@ -40,9 +40,18 @@ struct Cell {
     const char* text = nullptr;
 };
 constexpr Cell _{};
-constexpr Cell n(int v) { return {Cell::Number, v, nullptr}; }
-constexpr Cell t(const char* v) { return {Cell::Text, 0, v}; }
-constexpr Cell base(int d) { return {Cell::BaseDelta, d, nullptr}; }
+constexpr Cell n(int v)
+{
+    return {Cell::Number, v, nullptr};
+}
+constexpr Cell t(const char* v)
+{
+    return {Cell::Text, 0, v};
+}
+constexpr Cell base(int d)
+{
+    return {Cell::BaseDelta, d, nullptr};
+}
 
 struct Row {
     QString selector;
@@ -54,29 +63,36 @@ struct Row {
 const QList<Row>& styleTable()
 {
     static const QList<Row> rows = {
-        {QStringLiteral("backImage"), {QStringLiteral("icon")},
-         {t("backbutton160"), t("backbutton400"), t("backbutton400"), t("backbutton"), t("backbutton"),
-          t("backbutton"), t("backbutton")}, true},
-        {QStringLiteral("homeImage"), {QStringLiteral("icon")},
+        {QStringLiteral("backImage"),
+         {QStringLiteral("icon")},
+         {t("backbutton160"), t("backbutton400"), t("backbutton400"), t("backbutton"), t("backbutton"), t("backbutton"),
+          t("backbutton")},
+         true},
+        {QStringLiteral("homeImage"),
+         {QStringLiteral("icon")},
          {t("homeIcon160"), t("homeIcon400"), t("homeIcon400"), t("homeIcon"), t("homeIcon"), t("homeIcon"),
-          t("homeIcon")}, true},
+          t("homeIcon")},
+         true},
         {kGlobal, {QStringLiteral("fontSize")}, {base(-8), base(10), _, _, _, base(4), _}},
         {kGlobal, {QStringLiteral("fontFamily")}, {_, t("Helvetica"), _, _, _, t("Helvetica"), t("Helvetica")}},
         {kGlobal, {QStringLiteral("fontWeight")}, {_, t("normal"), _, _, _, t("normal"), t("normal")}},
         {kGlobal, {QStringLiteral("busyIndicatorWidth")}, {n(50), n(175), _, _, _, n(100), _}},
         {kGlobal, {QStringLiteral("busyIndicatorContainerWidth")}, {n(110), n(350), _, _, _, n(200), _}},
-        {QStringLiteral("renderers.DealerShipsItemRenderer"), {QStringLiteral("rowHeight")},
+        {QStringLiteral("renderers.DealerShipsItemRenderer"),
+         {QStringLiteral("rowHeight")},
          {n(70), n(260), _, _, _, _, _}},
         {QStringLiteral("renderers.OfferItemRenderer"), {QStringLiteral("rowHeight")}, {n(70), n(260), _, _, _, _, _}},
         {QStringLiteral(".SelectVehicleItemRenderer"), {QStringLiteral("rowHeight")}, {n(70), n(220), _, _, _, _, _}},
-        {QStringLiteral("renderers.ShowroomItemRenderer"), {QStringLiteral("rowHeight")},
+        {QStringLiteral("renderers.ShowroomItemRenderer"),
+         {QStringLiteral("rowHeight")},
          {n(90), n(180), _, _, _, _, _}},
         {QStringLiteral(".newsItemRendererView"), {QStringLiteral("rowHeight")}, {n(100), n(260), _, _, _, _, _}},
         {QStringLiteral("renderers.CheckBoxItemRenderer"), {QStringLiteral("rowHeight")}, {_, n(260), _, _, _, _, _}},
         {QStringLiteral(".accessoriesItemRendererView"), {QStringLiteral("rowHeight")}, {_, n(220), _, _, _, _, _}},
-        {QStringLiteral(".maintenacneServicesItemRenderer"), {QStringLiteral("rowHeight")},
-         {_, n(220), _, _, _, _, _}},
-        {kImageButton, {QStringLiteral("width"), QStringLiteral("height")}, {n(75), _, _, n(200), n(144), n(200), n(144)}},
+        {QStringLiteral(".maintenacneServicesItemRenderer"), {QStringLiteral("rowHeight")}, {_, n(220), _, _, _, _, _}},
+        {kImageButton,
+         {QStringLiteral("width"), QStringLiteral("height")},
+         {n(75), _, _, n(200), n(144), n(200), n(144)}},
         {kForm, {QStringLiteral("rowHeight")}, {n(50), n(165), _, _, _, n(110), _}},
         {kForm, {QStringLiteral("fontSize")}, {n(14), n(41), _, _, _, n(28), _}},
         {kColorButton, {QStringLiteral("buttonHeight")}, {n(30), n(120), _, _, _, _, _}},
@@ -158,10 +174,17 @@ void applyColumn(int column, bool icons)
         const Cell& cell = row.columns.at(column);
         QVariant value;
         switch (cell.kind) {
-        case Cell::Unset: continue;
-        case Cell::Number: value = cell.number; break;
-        case Cell::Text: value = QString::fromLatin1(cell.text); break;
-        case Cell::BaseDelta: value = base + cell.number; break;
+        case Cell::Unset:
+            continue;
+        case Cell::Number:
+            value = cell.number;
+            break;
+        case Cell::Text:
+            value = QString::fromLatin1(cell.text);
+            break;
+        case Cell::BaseDelta:
+            value = base + cell.number;
+            break;
         }
         for (const QString& name : row.names)
             Main::setStyleManager(row.selector, name, value);
@@ -180,7 +203,8 @@ QUrl iconUrl(const QString& selector)
 
 } // namespace
 
-Main::Main(QQuickItem* parent) : AbstractMainView(parent)
+Main::Main(QQuickItem* parent)
+    : AbstractMainView(parent)
 {
     registerFonts();
     views::registerScreens();
@@ -251,9 +275,14 @@ void Main::setStyleManager(const QString& selector, const QString& styleName, co
 const QStringList& Main::backgroundClearedGroups()
 {
     static const QStringList groups = {
-        QStringLiteral("_Global"),     QStringLiteral("_ShowroomItemRenderer"), QStringLiteral("_CheckBoxItemRenderer"),
-        QStringLiteral("_Categories"), QStringLiteral("_Accessories"),          QStringLiteral("_Videos"),
-        QStringLiteral("_Gallery"),    QStringLiteral("_News"),
+        QStringLiteral("_Global"),
+        QStringLiteral("_ShowroomItemRenderer"),
+        QStringLiteral("_CheckBoxItemRenderer"),
+        QStringLiteral("_Categories"),
+        QStringLiteral("_Accessories"),
+        QStringLiteral("_Videos"),
+        QStringLiteral("_Gallery"),
+        QStringLiteral("_News"),
     };
     return groups;
 }

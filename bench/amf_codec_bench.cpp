@@ -323,8 +323,8 @@ void BM_Encode(benchmark::State& state)
 void printSummary()
 {
     std::printf("\nsummary (best per-iteration average of each run)\n");
-    std::printf("%10s %9s %9s %9s %9s %9s %9s %9s %9s %9s %11s\n", "MB", "objects", "memcpy ms", "decode ms",
-                "free ms", "encode ms", "decode/mc", "encode/mc", "dec ns/ob", "enc ns/ob", "graph B/ob");
+    std::printf("%10s %9s %9s %9s %9s %9s %9s %9s %9s %9s %11s\n", "MB", "objects", "memcpy ms", "decode ms", "free ms",
+                "encode ms", "decode/mc", "encode/mc", "dec ns/ob", "enc ns/ob", "graph B/ob");
     for (const auto& [categories, c] : measured()) {
         const double n = double(c->objects);
         const double ratio = c->memcpySeconds > 0 ? 1.0 / c->memcpySeconds : 0.0;

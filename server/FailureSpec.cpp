@@ -14,8 +14,9 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {"http500", FailureSpec::Kind::Http500}, {"fault", FailureSpec::Kind::Fault}, {"garbage", FailureSpec::Kind::Garbage},
-    {"drop", FailureSpec::Kind::Drop},       {"hang", FailureSpec::Kind::Hang},
+    {"http500", FailureSpec::Kind::Http500}, {"fault", FailureSpec::Kind::Fault},
+    {"garbage", FailureSpec::Kind::Garbage}, {"drop", FailureSpec::Kind::Drop},
+    {"hang", FailureSpec::Kind::Hang},
 };
 
 // Bytes that no AMF reader takes for a packet, sent as if they were one.
@@ -56,8 +57,8 @@ Script FailureSpec::script() const
     case Kind::Http500:
         return Script::httpError(500, "Internal Server Error", "text/plain");
     case Kind::Fault:
-        return Script::fault(QStringLiteral("Server.Processing"),
-                             QStringLiteral("Scripted failure of %1").arg(key), QStringLiteral("--fail"));
+        return Script::fault(QStringLiteral("Server.Processing"), QStringLiteral("Scripted failure of %1").arg(key),
+                             QStringLiteral("--fail"));
     case Kind::Garbage:
         return Script::raw(kGarbage, "application/x-amf");
     case Kind::Drop:

@@ -13,18 +13,30 @@ namespace {
 QByteArray reasonOf(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return "Status";
     }
 }
 
@@ -79,8 +91,8 @@ private:
             if (parse(request) != Parse::Complete)
                 return;
             const QByteArray connection = request.header("Connection");
-            const bool keepAlive = request.minorVersion >= 1 ? !hasToken(connection, "close")
-                                                             : hasToken(connection, "keep-alive");
+            const bool keepAlive =
+                request.minorVersion >= 1 ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
             m_busy = true;
             answer(m_handler(request), request.minorVersion, keepAlive);
         }

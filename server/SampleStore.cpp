@@ -295,7 +295,7 @@ void SampleStore::registerOperations(MessageBroker& broker)
     q(kSaveQuestionnaire, fixed(QStringLiteral("save")));
     q(kSendEmail, [this](const ServiceCall& call) {
         send({textArgument(call, 0), textArgument(call, 1), textArgument(call, 2), textArgument(call, 3),
-                         textArgument(call, 4)});
+              textArgument(call, 4)});
         return ServiceAnswer::ok(QStringLiteral("send"));
     });
     q(kRequestATestDriveByCustomerId, [this](const ServiceCall& call) { return requestATestDrive(call); });
@@ -345,10 +345,10 @@ ServiceAnswer SampleStore::addCustomer(const ServiceCall& call)
     const QString password = newPassword();
     setPassword(customer->email(), password);
     send({QStringLiteral("noreply@qor.example"),
-                     customer->email(),
-                     {},
-                     QStringLiteral("Your QOR account"),
-                     QStringLiteral("Welcome to QOR. Your password is %1").arg(password)});
+          customer->email(),
+          {},
+          QStringLiteral("Your QOR account"),
+          QStringLiteral("Welcome to QOR. Your password is %1").arg(password)});
     return ServiceAnswer::ok(wrapRecord(copyOf(*customer)));
 }
 
@@ -440,10 +440,10 @@ ServiceAnswer SampleStore::registerMecaniqueReminder(const ServiceCall& call)
     if (email.isEmpty())
         return ServiceAnswer::ok(plain({{QStringLiteral("status"), -1}, {QStringLiteral("thankYou"), QString()}}));
     send({QStringLiteral("noreply@qor.example"),
-                     email,
-                     {},
-                     QStringLiteral("Inspection fee reminder"),
-                     QStringLiteral("Reminder registered for plate %1").arg(textArgument(call, 1))});
+          email,
+          {},
+          QStringLiteral("Inspection fee reminder"),
+          QStringLiteral("Reminder registered for plate %1").arg(textArgument(call, 1))});
     const QString thanks =
         name.isEmpty()
             ? QStringLiteral("Thank you. We will remind you before your inspection fee is due.")
@@ -459,10 +459,10 @@ ServiceAnswer SampleStore::resetPassword(const ServiceCall& call)
     const QString password = newPassword();
     setPassword(email, password);
     send({QStringLiteral("noreply@qor.example"),
-                     email.trimmed(),
-                     {},
-                     QStringLiteral("Your new QOR password"),
-                     QStringLiteral("Your new password is %1").arg(password)});
+          email.trimmed(),
+          {},
+          QStringLiteral("Your new QOR password"),
+          QStringLiteral("Your new password is %1").arg(password)});
     return ServiceAnswer::ok(QStringLiteral("A new password has been sent to your e-mail address."));
 }
 

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 AllDataBean::AllDataBean(QObject* parent)
     : QObject(parent)
-{}
+{
+}
 
 AllDataBean::~AllDataBean() = default;
 

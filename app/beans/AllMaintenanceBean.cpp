@@ -4,7 +4,8 @@ namespace qor::beans {
 
 AllMaintenanceBean::AllMaintenanceBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 AllMaintenanceBean::~AllMaintenanceBean() = default;
 

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 CategoryBean::CategoryBean(QObject* parent)
     : ItemBean(parent)
-{}
+{
+}
 
 CategoryBean::~CategoryBean() = default;
 

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 ChargeBean::ChargeBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 ChargeBean::~ChargeBean() = default;
 

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 CustomerDataBean::CustomerDataBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 CustomerDataBean::~CustomerDataBean() = default;
 

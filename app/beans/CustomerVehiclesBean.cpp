@@ -4,7 +4,8 @@ namespace qor::beans {
 
 CustomerVehiclesBean::CustomerVehiclesBean(QObject* parent)
     : QObject(parent)
-{}
+{
+}
 
 CustomerVehiclesBean::CustomerVehiclesBean(const runtime::amf::ObjectPtr& vehicleType,
                                            const runtime::amf::ObjectPtr& vehicleBrand, const QString& vehicleModel,
@@ -18,7 +19,8 @@ CustomerVehiclesBean::CustomerVehiclesBean(const runtime::amf::ObjectPtr& vehicl
     , m_modelYear(modelYear)
     , m_plateNumberTextInput(plateNumberTextInput)
     , m_code(code)
-{}
+{
+}
 
 CustomerVehiclesBean::~CustomerVehiclesBean() = default;
 

@@ -17,7 +17,8 @@ namespace qor::beans {
 
 ItemBean::ItemBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 ItemBean::~ItemBean() = default;
 

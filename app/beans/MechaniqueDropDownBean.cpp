@@ -4,7 +4,8 @@ namespace qor::beans {
 
 MechaniqueDropDownBean::MechaniqueDropDownBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 MechaniqueDropDownBean::~MechaniqueDropDownBean() = default;
 

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 ModelTypeBean::ModelTypeBean(QObject* parent)
     : ItemBean(parent)
-{}
+{
+}
 
 ModelTypeBean::~ModelTypeBean() = default;
 

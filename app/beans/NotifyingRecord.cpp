@@ -4,7 +4,8 @@ namespace qor::beans {
 
 NotifyingRecord::NotifyingRecord(QObject* parent)
     : QObject(parent)
-{}
+{
+}
 
 NotifyingRecord::~NotifyingRecord() = default;
 

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 PhotoBean::PhotoBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 PhotoBean::~PhotoBean() = default;
 

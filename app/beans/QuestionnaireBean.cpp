@@ -6,7 +6,8 @@ namespace qor::beans {
 
 QuestionnaireBean::QuestionnaireBean(QObject* parent)
     : NotifyingRecord(parent)
-{}
+{
+}
 
 QuestionnaireBean::QuestionnaireBean(const runtime::amf::ObjectPtr& question, QObject* parent)
     : NotifyingRecord(parent)

@@ -4,7 +4,8 @@ namespace qor::beans {
 
 RentACarBean::RentACarBean(QObject* parent)
     : QObject(parent)
-{}
+{
+}
 
 RentACarBean::RentACarBean(const QString& carSelected, const QString& fromDate, const QString& toDate,
                            const QString& comment, const QString& pickUpLocation, const QString& dropOffLocation,
@@ -16,7 +17,8 @@ RentACarBean::RentACarBean(const QString& carSelected, const QString& fromDate, 
     , m_comment(comment)
     , m_pickUpLocation(pickUpLocation)
     , m_dropOffLocation(dropOffLocation)
-{}
+{
+}
 
 RentACarBean::~RentACarBean() = default;
 

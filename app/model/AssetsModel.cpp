@@ -50,7 +50,10 @@ QHash<QString, EmbeddedPicture>& table()
 
 } // namespace
 
-AssetsModelDispatcher::AssetsModelDispatcher(QObject* parent) : QObject(parent) {}
+AssetsModelDispatcher::AssetsModelDispatcher(QObject* parent)
+    : QObject(parent)
+{
+}
 
 AssetsModelDispatcher::~AssetsModelDispatcher() = default;
 
@@ -92,8 +95,8 @@ AssetsModelDispatcher* AssetsModel::staticEventDispatcher()
 
 bool AssetsModel::isAndroid(const QString& os)
 {
-    return os.contains(QLatin1String("linux"), Qt::CaseInsensitive)
-           || os.contains(QLatin1String("android"), Qt::CaseInsensitive);
+    return os.contains(QLatin1String("linux"), Qt::CaseInsensitive) ||
+           os.contains(QLatin1String("android"), Qt::CaseInsensitive);
 }
 
 bool AssetsModel::isSmallScreen(const ScreenFacts& facts, double dpiBound)

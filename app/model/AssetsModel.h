@@ -9,9 +9,9 @@
 //
 // The readers choose a variant by the device facts, through one chooser:
 //
-//   AssetsModel::variant(QStringLiteral("backbutton"), AssetsModel::VariantRule::ActionBarIcon); // DeviceFacts::current()
-//   AssetsModel::variantName(QStringLiteral("arrow"), AssetsModel::VariantRule::RowArrow, facts); // "arrow160"
-//   AssetsModel::banner(isTablet);                          // qorTablet or qor
+//   AssetsModel::variant(QStringLiteral("backbutton"), AssetsModel::VariantRule::ActionBarIcon); //
+//   DeviceFacts::current() AssetsModel::variantName(QStringLiteral("arrow"), AssetsModel::VariantRule::RowArrow,
+//   facts); // "arrow160" AssetsModel::banner(isTablet);                          // qorTablet or qor
 //   AssetsModel::usedPlaceholder(listTitle);                // usedCarImage for "CARS", else usedBikeImage
 //
 // Assigning a member another picture sends propertyChange(name, old, new) through staticEventDispatcher(), so

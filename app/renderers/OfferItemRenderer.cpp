@@ -55,8 +55,8 @@ void OfferItemRenderer::setOffer(const QVariant& offer)
     m_offerNum = textField(offer, "offerNum");
     m_productName = textField(offer, "productName");
     const QVariant date = runtime::amf::field(offer, QStringLiteral("offerDate"));
-    m_offerDate = date.metaType() == QMetaType::fromType<QDateTime>() ? date.toDateTime().toString(DatePattern)
-                                                                      : QString();
+    m_offerDate =
+        date.metaType() == QMetaType::fromType<QDateTime>() ? date.toDateTime().toString(DatePattern) : QString();
     emit offerChanged();
 }
 

@@ -126,7 +126,8 @@ void EditProfile::editCustomerResult(const QVariant& result)
     if (rememberedCustomer && m_customer && rememberedCustomer->id() == m_customer->id())
         storage.writeData(DataStorage::fileCache(), DataModel::CustomerFile,
                           runtime::amf::wrap(runtime::amf::ObjectPtr(saved)));
-    ApplicationManager::ShowPopUp(this, [this](bool commit) { savedPopUpClose(commit); }, SavedMessage, false);
+    ApplicationManager::ShowPopUp(
+        this, [this](bool commit) { savedPopUpClose(commit); }, SavedMessage, false);
 }
 
 void EditProfile::savedPopUpClose(bool commit)

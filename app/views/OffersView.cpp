@@ -45,9 +45,9 @@ void OffersView::viewActivateHandler()
     setContentShown(false);
     const auto customer = DataModel::instance().customer();
     const QVariant id = customer ? QVariant(customer->id()) : runtime::amf::null();
-    ServicesModel::instance().callService(DataModel::instance().endpoint(), kQorService, kFindOffers, {},
-                                          ResultHandler(this, [this](const QVariant& result) { findOffersResult(result); }),
-                                          {id});
+    ServicesModel::instance().callService(
+        DataModel::instance().endpoint(), kQorService, kFindOffers, {},
+        ResultHandler(this, [this](const QVariant& result) { findOffersResult(result); }), {id});
 }
 
 void OffersView::findOffersResult(const QVariant& result)

@@ -25,13 +25,13 @@ namespace {
 
 using model::AssetsModel;
 using model::DataModel;
+using runtime::ui::ViewClass;
 using velmora::components::ToggleSwitch;
 using velmora::datastorage::DataManager;
 using velmora::datastorage::DataStorage;
 using velmora::events::Broadcaster;
 using velmora::utils::CacheManager;
 using velmora::views::ApplicationManager;
-using runtime::ui::ViewClass;
 
 QVariant readCache(const QString& name)
 {

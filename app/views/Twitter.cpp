@@ -93,8 +93,7 @@ QString Twitter::prefilledStatus(const ShareData& share, bool ios)
                fieldText(share.appInfo, "linkStore") + kHashtag;
     }
     if (share.isNews)
-        text =
-            fieldText(share.newsShare, "name") + QLatin1Char(' ') + fieldText(share.newsShare, "link") + kHashtag;
+        text = fieldText(share.newsShare, "name") + QLatin1Char(' ') + fieldText(share.newsShare, "link") + kHashtag;
     if (share.isModelType) {
         const QVariant& type = share.modelTypeShare;
         text = QStringLiteral("Check out the ") + fieldText(type, "parentName") + QLatin1Char(' ') +

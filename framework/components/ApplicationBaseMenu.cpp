@@ -5,7 +5,8 @@
 
 namespace velmora::components {
 
-ApplicationBaseMenu::ApplicationBaseMenu(QQuickItem* parent) : LayoutItem(parent)
+ApplicationBaseMenu::ApplicationBaseMenu(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     m_skin = new velmora::skins::AppMenuSkin(this);
     m_skin->setSize(size());

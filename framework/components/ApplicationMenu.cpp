@@ -15,7 +15,10 @@ void polishTree(QQuickItem* item)
 
 } // namespace
 
-ApplicationMenu::ApplicationMenu(QQuickItem* parent) : LayoutItem(parent) {}
+ApplicationMenu::ApplicationMenu(QQuickItem* parent)
+    : LayoutItem(parent)
+{
+}
 
 ApplicationMenu::~ApplicationMenu() = default;
 

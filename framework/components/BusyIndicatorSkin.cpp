@@ -32,7 +32,8 @@ int paceAt(int percentage)
 
 } // namespace
 
-BusyIndicatorSkin::BusyIndicatorSkin(QQuickItem* parent) : LayoutItem(parent)
+BusyIndicatorSkin::BusyIndicatorSkin(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     m_labelFontSize = velmora::utils::Utils::incrementFontSize(5);
     m_timer.setInterval(TickInterval);

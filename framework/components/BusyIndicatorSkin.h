@@ -29,8 +29,8 @@ class BusyIndicatorSkin : public runtime::ui::LayoutItem {
     Q_PROPERTY(int labelFontSize READ labelFontSize NOTIFY labelChanged)
     Q_PROPERTY(bool showPercentage READ showPercentage NOTIFY labelChanged)
     Q_PROPERTY(QString percentageText READ percentageText NOTIFY percentageChanged)
-    Q_PROPERTY(qreal busyIndicatorWidth READ busyIndicatorWidth WRITE setBusyIndicatorWidth NOTIFY
-                   busyIndicatorWidthChanged)
+    Q_PROPERTY(
+        qreal busyIndicatorWidth READ busyIndicatorWidth WRITE setBusyIndicatorWidth NOTIFY busyIndicatorWidthChanged)
 
 public:
     static constexpr int TickInterval = 13;

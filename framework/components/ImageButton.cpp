@@ -7,7 +7,8 @@
 
 namespace velmora::components {
 
-ImageButton::ImageButton(QQuickItem* parent) : QQuickItem(parent)
+ImageButton::ImageButton(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);

@@ -58,7 +58,8 @@ QVariant globalStyle(const char* name)
 
 } // namespace
 
-LazyImage::LazyImage(QQuickItem* parent) : LayoutItem(parent)
+LazyImage::LazyImage(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
             &LazyImage::lookChanged);
@@ -231,9 +232,8 @@ void LazyImage::downloadFinished(QNetworkReply* reply, quint64 load)
         return;
     }
     const QByteArray bytes = reply->readAll();
-    CacheManager::instance().decode(bytes, this, [this, bytes, load](const QImage& picture) {
-        showDownloaded(bytes, picture, load);
-    });
+    CacheManager::instance().decode(
+        bytes, this, [this, bytes, load](const QImage& picture) { showDownloaded(bytes, picture, load); });
 }
 
 void LazyImage::showDownloaded(const QByteArray& bytes, const QImage& picture, quint64 load)

@@ -56,8 +56,8 @@ class LazyImage : public runtime::ui::LayoutItem {
     Q_PROPERTY(qreal maxWidth400 READ maxWidth400 WRITE setMaxWidth400 NOTIFY settingsChanged)
     Q_PROPERTY(qreal phoneMaxHeight READ phoneMaxHeight WRITE setPhoneMaxHeight NOTIFY settingsChanged)
     Q_PROPERTY(QString horizontalAlign READ horizontalAlign WRITE setHorizontalAlign NOTIFY settingsChanged)
-    Q_PROPERTY(QString busyIndicatorSymbolColor READ busyIndicatorSymbolColor WRITE setBusyIndicatorSymbolColor
-                   NOTIFY settingsChanged)
+    Q_PROPERTY(QString busyIndicatorSymbolColor READ busyIndicatorSymbolColor WRITE setBusyIndicatorSymbolColor NOTIFY
+                   settingsChanged)
     Q_PROPERTY(QString tapToRefreshColor READ tapToRefreshColor WRITE setTapToRefreshColor NOTIFY settingsChanged)
     // What the layout draws (worked out from the settings, the styles and the device).
     Q_PROPERTY(qreal spinnerSize READ spinnerSize NOTIFY lookChanged)
@@ -79,8 +79,7 @@ public:
     // Shows the URL's picture: from the group, else from the picture file (folder given), else downloaded. The
     // group null is "_Global"; the folder null reads and writes no file. `event` is the retry's tap (null when a
     // screen calls it): it is accepted, so nothing under the view sees it.
-    void loadImage(const QString& url, const QString& group = {}, const QString& folder = {},
-                   QEvent* event = nullptr);
+    void loadImage(const QString& url, const QString& group = {}, const QString& folder = {}, QEvent* event = nullptr);
     // Shows picture bytes (a record's icon) or an embedded picture through the group instead of a URL picture:
     // any URL load still running is dropped, and a failed view leaves its failed state. Rows that show either
     // kind of picture in one view use these rather than CacheManager on bitmapImage(), so a late download of an

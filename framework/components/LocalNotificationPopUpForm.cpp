@@ -11,7 +11,8 @@ constexpr qreal MinimumHeight = 160;
 
 } // namespace
 
-LocalNotificationPopUpForm::LocalNotificationPopUpForm(QQuickItem* parent) : OverlayPopUp(parent)
+LocalNotificationPopUpForm::LocalNotificationPopUpForm(QQuickItem* parent)
+    : OverlayPopUp(parent)
 {
     m_labelFontSize = velmora::utils::Utils::incrementFontSize(4);
     setImplicitHeight(MinimumHeight);

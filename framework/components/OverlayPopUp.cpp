@@ -4,7 +4,10 @@
 
 namespace velmora::components {
 
-OverlayPopUp::OverlayPopUp(QQuickItem* parent) : LayoutItem(parent) {}
+OverlayPopUp::OverlayPopUp(QQuickItem* parent)
+    : LayoutItem(parent)
+{
+}
 
 OverlayPopUp::~OverlayPopUp()
 {

@@ -19,7 +19,8 @@ constexpr qreal MinimumHeight = 240;
 
 } // namespace
 
-PopUpForm::PopUpForm(QQuickItem* parent) : OverlayPopUp(parent)
+PopUpForm::PopUpForm(QQuickItem* parent)
+    : OverlayPopUp(parent)
 {
     const auto& facts = runtime::device::DeviceFacts::current();
     const MessageMetrics metrics =

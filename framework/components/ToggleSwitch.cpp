@@ -4,7 +4,8 @@
 
 namespace velmora::components {
 
-ToggleSwitch::ToggleSwitch(QQuickItem* parent) : QQuickItem(parent)
+ToggleSwitch::ToggleSwitch(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     // The style sheet gives every switch this skin; the skin alone turns presses into changes.
     m_skin = new velmora::skins::ToggleSwitchSkin(this);

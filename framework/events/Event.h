@@ -15,7 +15,8 @@ struct Event {
     explicit Event(QString eventType, QVariant eventPayload = {})
         : type(std::move(eventType))
         , payload(std::move(eventPayload))
-    {}
+    {
+    }
 
     QString type;
     QVariant payload;

@@ -30,7 +30,9 @@ QColor withAlpha(QColor color, qreal alpha)
 
 } // namespace
 
-AppMenuSkin::AppMenuSkin(velmora::components::ApplicationBaseMenu* host) : LayoutItem(host), m_host(host)
+AppMenuSkin::AppMenuSkin(velmora::components::ApplicationBaseMenu* host)
+    : LayoutItem(host)
+    , m_host(host)
 {
     m_titleFontSize = velmora::utils::Utils::incrementFontSize(3);
     m_topFill = DefaultTop;

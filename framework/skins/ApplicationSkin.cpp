@@ -58,7 +58,9 @@ bool isA(const QQuickItem* item, const char* className)
 
 } // namespace
 
-ApplicationSkin::ApplicationSkin(velmora::views::AbstractMainView* host) : LayoutItem(host), m_host(host)
+ApplicationSkin::ApplicationSkin(velmora::views::AbstractMainView* host)
+    : LayoutItem(host)
+    , m_host(host)
 {
     setParent(host);
     m_navigator = new runtime::ui::ViewNavigator(this);

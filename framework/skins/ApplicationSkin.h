@@ -46,9 +46,9 @@ class ApplicationSkin : public runtime::ui::LayoutItem {
     Q_OBJECT
     Q_PROPERTY(bool isKeyboardOpen READ isKeyboardOpen WRITE setKeyboardOpen NOTIFY keyboardOpenChanged)
 public:
-    static constexpr int kMenuChrome = 70;          // title bar and margins around the menu's content
-    static constexpr int kPopUpMargin = 50;         // a popup is the application's width less this
-    static constexpr int kStatusBarHeight = 40;     // iOS 7 and later draw the status bar over the app
+    static constexpr int kMenuChrome = 70;      // title bar and margins around the menu's content
+    static constexpr int kPopUpMargin = 50;     // a popup is the application's width less this
+    static constexpr int kStatusBarHeight = 40; // iOS 7 and later draw the status bar over the app
 
     explicit ApplicationSkin(velmora::views::AbstractMainView* host);
     ~ApplicationSkin() override;

@@ -38,7 +38,10 @@ bool isPicture(const QVariant& value)
 
 } // namespace
 
-IconButtonSkin::IconButtonSkin(QQuickItem* parent) : LayoutItem(parent) {}
+IconButtonSkin::IconButtonSkin(QQuickItem* parent)
+    : LayoutItem(parent)
+{
+}
 
 IconButtonSkin::~IconButtonSkin() = default;
 
@@ -61,8 +64,7 @@ void IconButtonSkin::attach(velmora::components::ImageButton* button)
         applySize();
     });
     connect(button, &velmora::components::ImageButton::fontSizeChanged, this, &IconButtonSkin::labelChanged);
-    connect(button, &velmora::components::ImageButton::useMaxDisplayLineChanged, this,
-            &IconButtonSkin::labelChanged);
+    connect(button, &velmora::components::ImageButton::useMaxDisplayLineChanged, this, &IconButtonSkin::labelChanged);
     connect(button, &velmora::components::ImageButton::pressedChanged, this, &IconButtonSkin::updateState);
     connect(button, &velmora::components::ImageButton::hoveredChanged, this, &IconButtonSkin::updateState);
     connect(button, &QQuickItem::enabledChanged, this, &IconButtonSkin::updateState);

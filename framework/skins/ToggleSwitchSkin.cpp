@@ -14,12 +14,19 @@ constexpr qreal kLabelPadding = 10; // each side of a strip label
 constexpr qreal kFramePadding = 6;  // above and below the strip labels
 constexpr qreal kLabelSpacing = 8;  // between the frame and the switch's own label
 
-qreal implicitWidthOf(const QQuickItem* item) { return item ? item->implicitWidth() : 0; }
-qreal implicitHeightOf(const QQuickItem* item) { return item ? item->implicitHeight() : 0; }
+qreal implicitWidthOf(const QQuickItem* item)
+{
+    return item ? item->implicitWidth() : 0;
+}
+qreal implicitHeightOf(const QQuickItem* item)
+{
+    return item ? item->implicitHeight() : 0;
+}
 
 } // namespace
 
-ToggleSwitchSkin::ToggleSwitchSkin(QQuickItem* parent) : LayoutItem(parent)
+ToggleSwitchSkin::ToggleSwitchSkin(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
@@ -120,8 +127,8 @@ void ToggleSwitchSkin::updateSizes()
     const qreal frameHeight = qMax<qreal>(24, textHeight + 2 * kFramePadding);
     const qreal thumb = frameHeight;
     // A label group holds its label with padding beside the half of the thumb that covers it.
-    const qreal widest = qMax(implicitWidthOf(selectedField), implicitWidthOf(deselectedField)) + 2 * kLabelPadding +
-                         thumb / 2;
+    const qreal widest =
+        qMax(implicitWidthOf(selectedField), implicitWidthOf(deselectedField)) + 2 * kLabelPadding + thumb / 2;
     const qreal smallest = widest + thumb / 2;
     const qreal frame = qMax(m_switchWidth, smallest);
     const qreal group = frame - thumb / 2;

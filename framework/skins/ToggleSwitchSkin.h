@@ -39,10 +39,10 @@ class ToggleSwitchSkin : public runtime::ui::LayoutItem {
     Q_PROPERTY(qreal thumbWidth READ thumbWidth NOTIFY geometryChanged)
     Q_PROPERTY(qreal stripPosition READ stripPosition WRITE setStripPosition NOTIFY stripPositionChanged)
 public:
-    static constexpr qreal DragThreshold = 2;     // pixels; a release this close to the press is a tap
+    static constexpr qreal DragThreshold = 2; // pixels; a release this close to the press is a tap
     static constexpr qreal DefaultSwitchWidth = 80;
     static constexpr qreal CornerRadius = 5;
-    static constexpr int SlideDuration = 150;      // ms
+    static constexpr int SlideDuration = 150; // ms
 
     explicit ToggleSwitchSkin(QQuickItem* parent = nullptr);
     ~ToggleSwitchSkin() override;

@@ -18,7 +18,10 @@ namespace {
 // Serves the pictures that the cache shows in picture elements.
 class PictureProvider : public QQuickImageProvider {
 public:
-    PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    PictureProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
     {

@@ -11,9 +11,9 @@
 //
 // A picture element is a QML Image of a layout (`Image { objectName: "bitmapImage"; cache: false }`), shown
 // through the image provider "image://velmora/…" of the element's engine, or a runtime::ui::PictureItem, given
-// the bitmap itself. picture() reads back what an element shows (for the full-size view and for saving). Decoding runs off the GUI thread and ends
-// later on the event loop; when an element is given a newer picture meanwhile, the older result is not shown.
-// A group named null or "" is the group "_Global".
+// the bitmap itself. picture() reads back what an element shows (for the full-size view and for saving). Decoding runs
+// off the GUI thread and ends later on the event loop; when an element is given a newer picture meanwhile, the older
+// result is not shown. A group named null or "" is the group "_Global".
 
 #include "framework/utils/EmbeddedPicture.h"
 #include "runtime/amf/Value.h"
@@ -123,8 +123,7 @@ private:
 
     static QString groupName(const QString& group);
     const Entry* find(const CacheKey& key, const QString& group) const;
-    void store(const CacheKey& key, const QImage& picture, const runtime::amf::BytesPtr& bytes,
-               const QString& group);
+    void store(const CacheKey& key, const QImage& picture, const runtime::amf::BytesPtr& bytes, const QString& group);
     quint64 nextRequest(QQuickItem* element);
     bool isCurrent(const QQuickItem* element, quint64 request) const;
     void track(QQuickItem* element);
@@ -142,7 +141,7 @@ private:
     quint64 m_tokenSerial = 0;
     int m_decodeCount = 0;
 
-    mutable QMutex m_tokenLock; // guards m_pictures, read by the image provider
+    mutable QMutex m_tokenLock;        // guards m_pictures, read by the image provider
     QHash<QString, QImage> m_pictures; // token -> picture shown
 };
 

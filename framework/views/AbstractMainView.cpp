@@ -59,7 +59,8 @@ QQuickItem* makeCopy(QQuickItem* picture, const QImage& bitmap)
 
 } // namespace
 
-AbstractMainView::AbstractMainView(QQuickItem* parent) : LayoutItem(parent)
+AbstractMainView::AbstractMainView(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     m_lifecycle = new runtime::device::AppLifecycle(this);
     connect(m_lifecycle, &runtime::device::AppLifecycle::deactivated, this, &AbstractMainView::onDeactivated);

@@ -17,13 +17,14 @@ constexpr const char* kCellRowProperty = "velmoraRow";
 // Devices that always show landscape: Android screens of at least 1000 x 600 below 200 dpi.
 bool alwaysLandscape()
 {
-    return ApplicationManager::isAndroid() && ApplicationManager::screenResolutionX() >= 1000
-           && ApplicationManager::screenResolutionY() >= 600 && ApplicationManager::screenDPI() < 200;
+    return ApplicationManager::isAndroid() && ApplicationManager::screenResolutionX() >= 1000 &&
+           ApplicationManager::screenResolutionY() >= 600 && ApplicationManager::screenDPI() < 200;
 }
 
 } // namespace
 
-AbstractView::AbstractView(QQuickItem* parent) : View(parent)
+AbstractView::AbstractView(QQuickItem* parent)
+    : View(parent)
 {
     setDestructionPolicy(DestructionPolicy::Never);
 }

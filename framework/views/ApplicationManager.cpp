@@ -119,8 +119,8 @@ bool ApplicationManager::isAndroid()
 bool ApplicationManager::isIOS()
 {
     const QString system = os();
-    return system.contains(QLatin1String("iphone")) || system.contains(QLatin1String("ipad"))
-           || system.contains(QLatin1String("ipod"));
+    return system.contains(QLatin1String("iphone")) || system.contains(QLatin1String("ipad")) ||
+           system.contains(QLatin1String("ipod"));
 }
 
 double ApplicationManager::iosVersion()
@@ -207,8 +207,7 @@ void ApplicationManager::changeState(const QString& oldState, const QString& new
 
 components::PopUpForm* ApplicationManager::ShowPopUp(const QObject* context, CloseHandler closeHandler,
                                                      const QString& message, bool showCancel, bool showOk,
-                                                     const QString& okLabel, const QString& cancelLabel,
-                                                     int duration)
+                                                     const QString& okLabel, const QString& cancelLabel, int duration)
 {
     auto* s = skin();
     return s ? s->ShowPopUp(context, std::move(closeHandler), message, showCancel, showOk, okLabel, cancelLabel,

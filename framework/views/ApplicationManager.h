@@ -49,8 +49,8 @@ public:
     using PictureCallback = std::function<void(QQuickItem* copy)>;
 
     // ---- device facts ----
-    static QString os();              // lower-cased
-    static QString version();         // the runtime's version text, unchanged
+    static QString os();      // lower-cased
+    static QString version(); // the runtime's version text, unchanged
     static qreal screenDPI();
     static int screenResolutionX();
     static int screenResolutionY();

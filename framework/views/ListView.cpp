@@ -30,7 +30,8 @@ QVariant onlyChild(const QVariant& children)
 
 } // namespace
 
-ListView::ListView(QQuickItem* parent) : AbstractView(parent)
+ListView::ListView(QQuickItem* parent)
+    : AbstractView(parent)
 {
     setDestructionPolicy(DestructionPolicy::Auto);
     m_model = new runtime::collections::ObservableListModel(this);
@@ -48,8 +49,8 @@ void ListView::setDataProvider(const runtime::collections::ListPtr& list)
     m_dataProvider = list;
     m_model->setList(list);
     if (list)
-        m_listChanged = connect(list.data(), &runtime::collections::ObservableList::changed, this,
-                                &ListView::listItemsChanged);
+        m_listChanged =
+            connect(list.data(), &runtime::collections::ObservableList::changed, this, &ListView::listItemsChanged);
     emit listItemsChanged();
 }
 

@@ -21,8 +21,8 @@ namespace velmora::views {
 
 template <class F, class... Bound> auto partial(F&& function, Bound&&... bound)
 {
-    return [function = std::forward<F>(function), ... bound = std::forward<Bound>(bound)](
-               auto&&... args) mutable -> decltype(auto) {
+    return [function = std::forward<F>(function),
+            ... bound = std::forward<Bound>(bound)](auto&&... args) mutable -> decltype(auto) {
         return std::invoke(function, bound..., std::forward<decltype(args)>(args)...);
     };
 }

@@ -10,7 +10,8 @@
 // and a writer of that body; see Reader.h and Writer.h for what they may call:
 //
 //   registry.addExternalizable(QStringLiteral("DSK"),
-//       [](Reader& r, QVariant& out) { ... r.readU8(flags) ... r.readValue(v) ...; out = amf::wrap(msg); return true; },
+//       [](Reader& r, QVariant& out) { ... r.readU8(flags) ... r.readValue(v) ...; out = amf::wrap(msg); return true;
+//       },
 //       [](Writer& w, const QObject& msg) { w.writeU8(flags); w.writeValue(...); });
 //   registry.add<AckMessage>(QStringLiteral("DSK"));   // so that the writer knows the alias of an AckMessage
 //

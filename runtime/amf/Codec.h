@@ -36,11 +36,11 @@ struct Limits {
     qint64 maxElements = 4'000'000;             // array/vector/dictionary entries and object members, in total
     qint64 maxAllocation = 512ll * 1024 * 1024; // bytes of decoded values and reference tables, in total
 
-    static constexpr qint64 elementCost = 32;     // one QVariant slot
-    static constexpr qint64 memberCost = 64;      // one name and value, or key and value
-    static constexpr qint64 entryCost = 48;       // one entry of the object, string or traits table
-    static constexpr qint64 blockCost = 96;       // a value held in its own heap block (text, bytes, QVariant payload)
-    static constexpr qint64 containerCost = 512;  // an ObservableList or GenericObject with its shared-pointer block
+    static constexpr qint64 elementCost = 32;      // one QVariant slot
+    static constexpr qint64 memberCost = 64;       // one name and value, or key and value
+    static constexpr qint64 entryCost = 48;        // one entry of the object, string or traits table
+    static constexpr qint64 blockCost = 96;        // a value held in its own heap block (text, bytes, QVariant payload)
+    static constexpr qint64 containerCost = 512;   // an ObservableList or GenericObject with its shared-pointer block
     static constexpr qint64 recordBaseCost = 1024; // a record's QObject, private part, shared-pointer block, and what
                                                    // its constructor sets up (connections to its own signals)
     static qint64 textCost(qint64 utf8Length) { return utf8Length > 0 ? 2 * utf8Length + blockCost : 0; }

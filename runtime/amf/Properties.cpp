@@ -225,8 +225,8 @@ bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value)
     if (!object || slot.index < 0)
         return false;
     const bool asVariant = slot.type == QMetaType::fromType<QVariant>();
-    const bool sameType = value.metaType() == slot.type &&
-                          (slot.type.id() != QMetaType::QString || !static_cast<const QString*>(value.constData())->isEmpty());
+    const bool sameType = value.metaType() == slot.type && (slot.type.id() != QMetaType::QString ||
+                                                            !static_cast<const QString*>(value.constData())->isEmpty());
     if (!asVariant && !sameType)
         return writeField(object, object->metaObject()->property(slot.index), value);
     // What QMetaProperty::write hands the meta-call, for a value that needs no conversion.

@@ -96,7 +96,7 @@ public:
     // false over maxElements, or over maxAllocation with costEach bytes for each
     bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost);
     bool chargeAllocation(qint64 bytes); // false over maxAllocation
-    bool need(qint64 n) // false (Truncated) when fewer than n bytes are left
+    bool need(qint64 n)                  // false (Truncated) when fewer than n bytes are left
     {
         return n >= 0 && n <= m_end - m_pos && !hasError() ? true : failNeed(n);
     }
@@ -136,7 +136,7 @@ private:
         QStringList sealed;
         bool factoryResolved = false;
         const ClassRegistry::Factory* factory = nullptr; // the record class of the alias, null for none
-        const QMetaObject* meta = nullptr; // the class for which fields and recordCost were resolved
+        const QMetaObject* meta = nullptr;               // the class for which fields and recordCost were resolved
         QList<FieldSlot> fields;
         qint64 recordCost = 0;
         QStringList names; // the member names of the last plain object of these traits, shared by the next ones

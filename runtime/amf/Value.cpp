@@ -6,7 +6,11 @@
 
 namespace runtime::amf {
 
-GenericObject::GenericObject(QString alias, QObject* parent) : QObject(parent), m_alias(std::move(alias)) {}
+GenericObject::GenericObject(QString alias, QObject* parent)
+    : QObject(parent)
+    , m_alias(std::move(alias))
+{
+}
 
 GenericObject::~GenericObject() = default;
 

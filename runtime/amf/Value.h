@@ -83,7 +83,7 @@ public:
     const QVariantList& values() const { return m_values; }
     qsizetype fieldCount() const { return m_names.size(); }
     bool contains(const QString& name) const;
-    QVariant get(const QString& name) const; // undefined when absent
+    QVariant get(const QString& name) const;              // undefined when absent
     void set(const QString& name, const QVariant& value); // replaces in place or appends
     // Replaces all fields; a repeated name keeps its first place and its last value.
     void setFields(QList<QPair<QString, QVariant>> fields);
@@ -96,13 +96,31 @@ private:
     QVariantList m_values;
 };
 
-inline QVariant null() { return QVariant::fromValue(nullptr); }
-inline bool isNull(const QVariant& v) { return v.metaType() == QMetaType::fromType<std::nullptr_t>(); }
-inline bool isUndefined(const QVariant& v) { return !v.isValid(); }
+inline QVariant null()
+{
+    return QVariant::fromValue(nullptr);
+}
+inline bool isNull(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<std::nullptr_t>();
+}
+inline bool isUndefined(const QVariant& v)
+{
+    return !v.isValid();
+}
 
-inline QVariant wrap(const ObjectPtr& object) { return object ? QVariant::fromValue(object) : null(); }
-inline QVariant wrap(const ListPtr& list) { return list ? QVariant::fromValue(list) : null(); }
-inline QVariant wrap(const BytesPtr& bytes) { return bytes ? QVariant::fromValue(bytes) : null(); }
+inline QVariant wrap(const ObjectPtr& object)
+{
+    return object ? QVariant::fromValue(object) : null();
+}
+inline QVariant wrap(const ListPtr& list)
+{
+    return list ? QVariant::fromValue(list) : null();
+}
+inline QVariant wrap(const BytesPtr& bytes)
+{
+    return bytes ? QVariant::fromValue(bytes) : null();
+}
 
 inline ObjectPtr objectOf(const QVariant& v)
 {
@@ -116,7 +134,10 @@ inline BytesPtr bytesOf(const QVariant& v)
 {
     return v.metaType() == QMetaType::fromType<BytesPtr>() ? v.value<BytesPtr>() : BytesPtr();
 }
-template <class T> QSharedPointer<T> recordOf(const QVariant& v) { return qSharedPointerObjectCast<T>(objectOf(v)); }
+template <class T> QSharedPointer<T> recordOf(const QVariant& v)
+{
+    return qSharedPointerObjectCast<T>(objectOf(v));
+}
 
 // Reads a field by name from a registered record (its property) or a generic object; undefined when absent.
 QVariant field(const QObject* object, const QString& name);

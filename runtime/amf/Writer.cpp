@@ -413,8 +413,7 @@ void Writer::writeRecord(RecordClass& record, const QObject& object)
         QVariant value = asVariant ? QVariant() : QVariant(type);
         int status = -1;
         void* argv[] = {asVariant ? &value : value.data(), &value, &status};
-        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, record.properties.at(i),
-                              argv);
+        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, record.properties.at(i), argv);
         if (status == -1 && !asVariant && argv[0] != value.data())
             value = QVariant(type, argv[0]); // the class handed back a pointer to its own value
         writeValue(value);

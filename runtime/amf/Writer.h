@@ -3,9 +3,10 @@
 // The AMF 3 writer: appends values to a byte buffer and keeps the three reference tables, so that a repeated
 // string, a repeated object (the same ObjectPtr, ListPtr or BytesPtr) and repeated traits go out as references.
 // Its output always decodes: a value that contains itself (an object or list met again while it is being written)
-// goes out as null there, with a warning, since the reader refuses a reference to a value still being read. Copies of one MixedArray, Vector or Dictionary value (which share their data) are
-// written once and referenced after. encode() and encodePacket() use it; externalizable writers
-// (ClassRegistry::addExternalizable) get it to write the body of their object:
+// goes out as null there, with a warning, since the reader refuses a reference to a value still being read. Copies of
+// one MixedArray, Vector or Dictionary value (which share their data) are written once and referenced after. encode()
+// and encodePacket() use it; externalizable writers (ClassRegistry::addExternalizable) get it to write the body of
+// their object:
 //
 //   void writeAck(Writer& w, const QObject& msg)
 //   {

@@ -2,9 +2,14 @@
 
 namespace runtime::collections {
 
-ObservableList::ObservableList(QObject* parent) : QObject(parent) {}
+ObservableList::ObservableList(QObject* parent)
+    : QObject(parent)
+{
+}
 
-ObservableList::ObservableList(QVariantList source, QObject* parent) : QObject(parent), m_source(std::move(source))
+ObservableList::ObservableList(QVariantList source, QObject* parent)
+    : QObject(parent)
+    , m_source(std::move(source))
 {
     m_visible = m_source;
 }

@@ -70,7 +70,9 @@ using ListPtr = QSharedPointer<ObservableList>;
 
 // Reads the QObject behind an item held in a list (records travel as QSharedPointer<QObject>).
 QObject* objectOf(const QVariant& item);
-template <class T> T* itemAs(const QVariant& item) { return qobject_cast<T*>(objectOf(item)); }
+template <class T> T* itemAs(const QVariant& item)
+{
+    return qobject_cast<T*>(objectOf(item));
+}
 
 } // namespace runtime::collections
-

@@ -23,7 +23,8 @@ namespace runtime::collections {
 
 ObservableListModel::ObservableListModel(QObject* parent)
     : QAbstractListModel(parent)
-{}
+{
+}
 
 ObservableListModel::ObservableListModel(const ListPtr& list, QObject* parent)
     : QAbstractListModel(parent)

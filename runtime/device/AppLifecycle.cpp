@@ -4,7 +4,8 @@
 
 namespace runtime::device {
 
-AppLifecycle::AppLifecycle(QObject* parent) : QObject(parent)
+AppLifecycle::AppLifecycle(QObject* parent)
+    : QObject(parent)
 {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &AppLifecycle::stateChanged);

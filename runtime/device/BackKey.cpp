@@ -5,7 +5,9 @@
 
 namespace runtime::device {
 
-BackKeyFilter::BackKeyFilter(QObject* target, QObject* parent) : QObject(parent), m_target(target)
+BackKeyFilter::BackKeyFilter(QObject* target, QObject* parent)
+    : QObject(parent)
+    , m_target(target)
 {
     if (target)
         target->installEventFilter(this);

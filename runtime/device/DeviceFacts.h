@@ -17,9 +17,9 @@
 namespace runtime::device {
 
 struct DeviceFacts {
-    QString os;             // the operating-system description, lower-cased
-    QString version;        // the runtime's version text, unchanged
-    qreal screenDPI = 0;    // dots per inch
+    QString os;                // the operating-system description, lower-cased
+    QString version;           // the runtime's version text, unchanged
+    qreal screenDPI = 0;       // dots per inch
     int screenResolutionX = 0; // pixels
     int screenResolutionY = 0; // pixels
 

@@ -16,7 +16,10 @@ QPointer<SoftKeyboard>& installed()
 
 } // namespace
 
-SoftKeyboard::SoftKeyboard(QObject* parent) : QObject(parent) {}
+SoftKeyboard::SoftKeyboard(QObject* parent)
+    : QObject(parent)
+{
+}
 
 SoftKeyboard::~SoftKeyboard() = default;
 
@@ -28,7 +31,8 @@ SoftKeyboard* SoftKeyboard::instance()
     return keyboard;
 }
 
-SoftKeyboard::Override::Override(SoftKeyboard* keyboard) : m_previous(installed())
+SoftKeyboard::Override::Override(SoftKeyboard* keyboard)
+    : m_previous(installed())
 {
     installed() = keyboard;
 }
@@ -38,7 +42,8 @@ SoftKeyboard::Override::~Override()
     installed() = m_previous;
 }
 
-QtSoftKeyboard::QtSoftKeyboard(QObject* parent) : SoftKeyboard(parent)
+QtSoftKeyboard::QtSoftKeyboard(QObject* parent)
+    : SoftKeyboard(parent)
 {
     if (auto* method = QGuiApplication::inputMethod()) {
         connect(method, &QInputMethod::visibleChanged, this,
@@ -60,7 +65,10 @@ void QtSoftKeyboard::hide()
         method->hide();
 }
 
-RecordingSoftKeyboard::RecordingSoftKeyboard(QObject* parent) : SoftKeyboard(parent) {}
+RecordingSoftKeyboard::RecordingSoftKeyboard(QObject* parent)
+    : SoftKeyboard(parent)
+{
+}
 
 RecordingSoftKeyboard::~RecordingSoftKeyboard() = default;
 

@@ -10,7 +10,8 @@ constexpr qreal kContentMargin = 8;
 
 } // namespace
 
-ActionBar::ActionBar(QQuickItem* parent) : LayoutItem(parent)
+ActionBar::ActionBar(QQuickItem* parent)
+    : LayoutItem(parent)
 {
     connect(&StyleRegistry::instance(), &StyleRegistry::changed, this, [this](const QString& selector) {
         if (selector == QLatin1String("ActionBar"))

@@ -30,7 +30,10 @@ QUrl moduleLayoutUrl(const QString& uri, const QString& file)
                 QLatin1Char('/') + file);
 }
 
-LayoutItem::LayoutItem(QQuickItem* parent) : QQuickItem(parent) {}
+LayoutItem::LayoutItem(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
 
 LayoutItem::~LayoutItem()
 {

@@ -2,7 +2,10 @@
 
 namespace runtime::ui {
 
-OneShotTimer::OneShotTimer(QObject* parent) : QObject(parent) {}
+OneShotTimer::OneShotTimer(QObject* parent)
+    : QObject(parent)
+{
+}
 
 OneShotTimer::~OneShotTimer() = default;
 
@@ -11,7 +14,8 @@ OneShotTimer* OneShotTimer::create(QObject* parent)
     return new QtOneShotTimer(parent);
 }
 
-QtOneShotTimer::QtOneShotTimer(QObject* parent) : OneShotTimer(parent)
+QtOneShotTimer::QtOneShotTimer(QObject* parent)
+    : OneShotTimer(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &OneShotTimer::timeout);
@@ -29,7 +33,10 @@ void QtOneShotTimer::stop()
     m_timer.stop();
 }
 
-ManualOneShotTimer::ManualOneShotTimer(QObject* parent) : OneShotTimer(parent) {}
+ManualOneShotTimer::ManualOneShotTimer(QObject* parent)
+    : OneShotTimer(parent)
+{
+}
 
 ManualOneShotTimer::~ManualOneShotTimer() = default;
 

@@ -13,7 +13,8 @@ namespace {
 // Swallows every press, move, release and touch that reaches it, so nothing under an open overlay reacts.
 class Blocker : public QQuickItem {
 public:
-    explicit Blocker(bool dimmed, QQuickItem* parent) : QQuickItem(parent)
+    explicit Blocker(bool dimmed, QQuickItem* parent)
+        : QQuickItem(parent)
     {
         setAcceptedMouseButtons(Qt::AllButtons);
         setAcceptTouchEvents(true);
@@ -38,7 +39,8 @@ protected:
 
 } // namespace
 
-OverlayLayer::OverlayLayer(QQuickItem* parent) : QQuickItem(parent)
+OverlayLayer::OverlayLayer(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setZ(1000);
     m_fill.setEnabled(true);
@@ -130,4 +132,3 @@ void OverlayLayer::prune()
 }
 
 } // namespace runtime::ui
-

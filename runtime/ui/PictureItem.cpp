@@ -4,7 +4,8 @@
 
 namespace runtime::ui {
 
-PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+PictureItem::PictureItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -17,7 +17,10 @@ QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem*>& items)
 
 } // namespace
 
-View::View(QQuickItem* parent) : LayoutItem(parent) {}
+View::View(QQuickItem* parent)
+    : LayoutItem(parent)
+{
+}
 
 View::~View() = default;
 

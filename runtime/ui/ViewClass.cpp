@@ -16,7 +16,11 @@ QHash<QString, ViewClass::Factory>& registry()
 
 } // namespace
 
-ViewClass::ViewClass(QString name, Factory factory) : m_name(std::move(name)), m_factory(std::move(factory)) {}
+ViewClass::ViewClass(QString name, Factory factory)
+    : m_name(std::move(name))
+    , m_factory(std::move(factory))
+{
+}
 
 void ViewClass::registerFactory(const QString& name, Factory factory)
 {

@@ -19,10 +19,14 @@ using Mode = ViewTransition::Mode;
 QPointF directionVector(Direction direction)
 {
     switch (direction) {
-    case Direction::Left: return {-1, 0};
-    case Direction::Right: return {1, 0};
-    case Direction::Up: return {0, -1};
-    case Direction::Down: return {0, 1};
+    case Direction::Left:
+        return {-1, 0};
+    case Direction::Right:
+        return {1, 0};
+    case Direction::Up:
+        return {0, -1};
+    case Direction::Down:
+        return {0, 1};
     }
     return {-1, 0};
 }
@@ -49,7 +53,8 @@ void addSlide(QParallelAnimationGroup* group, QQuickItem* item, QPointF from, QP
 
 } // namespace
 
-ViewNavigator::ViewNavigator(QQuickItem* parent) : QQuickItem(parent)
+ViewNavigator::ViewNavigator(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     m_viewport = new QQuickItem(this);
     m_viewport->setClip(true);
@@ -272,8 +277,8 @@ void ViewNavigator::show(View* outgoing, View* incoming, ViewTransition transiti
     if (transition.isDefault()) {
         transition = ViewTransition::slide(pop ? Direction::Right : Direction::Left);
     }
-    const bool animate = m_animationsEnabled && outgoing && incoming && outgoing != incoming
-                         && transition.kind != ViewTransition::Kind::None && transition.duration > 0;
+    const bool animate = m_animationsEnabled && outgoing && incoming && outgoing != incoming &&
+                         transition.kind != ViewTransition::Kind::None && transition.duration > 0;
     if (!animate) {
         runCleanup();
         return;
@@ -343,8 +348,8 @@ void ViewNavigator::geometryChange(const QRectF& newGeometry, const QRectF& oldG
     layoutChildren();
     if (newGeometry.width() <= 0 || newGeometry.height() <= 0)
         return; // not laid out yet: no orientation to tell
-    const QString orientation = newGeometry.width() > newGeometry.height() ? QStringLiteral("landscape")
-                                                                          : QStringLiteral("portrait");
+    const QString orientation =
+        newGeometry.width() > newGeometry.height() ? QStringLiteral("landscape") : QStringLiteral("portrait");
     if (orientation == m_orientation)
         return;
     m_orientation = orientation;

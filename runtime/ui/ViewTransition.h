@@ -29,7 +29,10 @@ struct ViewTransition {
     {
         return {Kind::Slide, direction, mode, duration};
     }
-    static ViewTransition fade(int duration = kDefaultDuration) { return {Kind::Fade, Direction::Left, Mode::Push, duration}; }
+    static ViewTransition fade(int duration = kDefaultDuration)
+    {
+        return {Kind::Fade, Direction::Left, Mode::Push, duration};
+    }
     static ViewTransition none() { return {Kind::None, Direction::Left, Mode::Push, 0}; }
     bool isDefault() const { return kind == Kind::Default; }
 };

@@ -41,8 +41,12 @@ struct Expected {
 };
 
 const Expected kTable[] = {
-    {"backImage", "icon", {"backbutton160", "backbutton400", "backbutton400", "backbutton", "backbutton", "backbutton", "backbutton"}},
-    {"homeImage", "icon", {"homeIcon160", "homeIcon400", "homeIcon400", "homeIcon", "homeIcon", "homeIcon", "homeIcon"}},
+    {"backImage",
+     "icon",
+     {"backbutton160", "backbutton400", "backbutton400", "backbutton", "backbutton", "backbutton", "backbutton"}},
+    {"homeImage",
+     "icon",
+     {"homeIcon160", "homeIcon400", "homeIcon400", "homeIcon", "homeIcon", "homeIcon", "homeIcon"}},
     {"global", "fontSize", {"base-8", "base+10", "-", "-", "-", "base+4", "-"}},
     {"global", "fontFamily", {"-", "Helvetica", "-", "-", "-", "Helvetica", "Helvetica"}},
     {"global", "fontWeight", {"-", "normal", "-", "-", "-", "normal", "normal"}},
@@ -79,9 +83,9 @@ struct DeviceOfClass {
 QList<DeviceOfClass> devices()
 {
     return {
-        {"S", DeviceFactsScope::android(480, 800, 160)},   {"D", DeviceFactsScope::android(1440, 2560, 560)},
-        {"F", DeviceFactsScope::android(1080, 1920, 440)}, {"H", DeviceFactsScope::android(720, 1280, 320)},
-        {"M", DeviceFactsScope::android(600, 1024, 160)},  {"P", DeviceFactsScope::iphone("7.0", 640, 1136, 326)},
+        {"S", DeviceFactsScope::android(480, 800, 160)},       {"D", DeviceFactsScope::android(1440, 2560, 560)},
+        {"F", DeviceFactsScope::android(1080, 1920, 440)},     {"H", DeviceFactsScope::android(720, 1280, 320)},
+        {"M", DeviceFactsScope::android(600, 1024, 160)},      {"P", DeviceFactsScope::iphone("7.0", 640, 1136, 326)},
         {"T", DeviceFactsScope::ipad("7.0", 1536, 2048, 264)},
     };
 }

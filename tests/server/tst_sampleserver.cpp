@@ -151,8 +151,9 @@ void expectAnswer(QTcpSocket& socket, QByteArray& buffer, const QByteArray& requ
 QByteArray brokerPost(const QByteArray& version, const QByteArray& extraHeaders)
 {
     const QByteArray body = pingPacket();
-    return "POST /QorServer/messagebroker/amf/ " + version + "\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n" +
-           extraHeaders + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "POST /QorServer/messagebroker/amf/ " + version +
+           "\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n" + extraHeaders +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 } // namespace
@@ -757,24 +758,40 @@ void TestSampleServer::failureSpecsParse_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("error");
-    QTest::newRow("http500, always") << "getAllData:http500" << "getAllData" << int(Kind::Http500) << 0 << "";
-    QTest::newRow("fault, twice") << "getAllNews:fault:2" << "getAllNews" << int(Kind::Fault) << 2 << "";
-    QTest::newRow("garbage") << "getAllData:garbage:1" << "getAllData" << int(Kind::Garbage) << 1 << "";
-    QTest::newRow("drop") << "getUsedVehicles:drop" << "getUsedVehicles" << int(Kind::Drop) << 0 << "";
-    QTest::newRow("hang") << "getLatestVersion:hang:3" << "getLatestVersion" << int(Kind::Hang) << 3 << "";
+    QTest::newRow("http500, always") << "getAllData:http500"
+                                     << "getAllData" << int(Kind::Http500) << 0 << "";
+    QTest::newRow("fault, twice") << "getAllNews:fault:2"
+                                  << "getAllNews" << int(Kind::Fault) << 2 << "";
+    QTest::newRow("garbage") << "getAllData:garbage:1"
+                             << "getAllData" << int(Kind::Garbage) << 1 << "";
+    QTest::newRow("drop") << "getUsedVehicles:drop"
+                          << "getUsedVehicles" << int(Kind::Drop) << 0 << "";
+    QTest::newRow("hang") << "getLatestVersion:hang:3"
+                          << "getLatestVersion" << int(Kind::Hang) << 3 << "";
     QTest::newRow("login command") << "login:fault" << qor::server::command::login << int(Kind::Fault) << 0 << "";
     QTest::newRow("ping command") << "ping:drop:1" << qor::server::command::ping << int(Kind::Drop) << 1 << "";
-    QTest::newRow("no kind") << "getAllData" << "" << 0 << 0 << "wrong number of parts";
-    QTest::newRow("too many parts") << "a:fault:1:2" << "" << 0 << 0 << "wrong number of parts";
-    QTest::newRow("no operation") << ":fault" << "" << 0 << 0 << "no operation";
-    QTest::newRow("odd operation") << "get all:fault" << "" << 0 << 0 << "not a name";
-    QTest::newRow("unknown kind") << "getAllData:timeout" << "" << 0 << 0 << "unknown kind \"timeout\"";
-    QTest::newRow("kind in capitals") << "getAllData:HTTP500" << "" << 0 << 0 << "unknown kind";
-    QTest::newRow("zero count") << "getAllData:fault:0" << "" << 0 << 0 << "count";
-    QTest::newRow("negative count") << "getAllData:fault:-1" << "" << 0 << 0 << "count";
-    QTest::newRow("signed count") << "getAllData:fault:+1" << "" << 0 << 0 << "count";
-    QTest::newRow("empty count") << "getAllData:fault:" << "" << 0 << 0 << "count";
-    QTest::newRow("huge count") << "getAllData:fault:99999999999" << "" << 0 << 0 << "count";
+    QTest::newRow("no kind") << "getAllData"
+                             << "" << 0 << 0 << "wrong number of parts";
+    QTest::newRow("too many parts") << "a:fault:1:2"
+                                    << "" << 0 << 0 << "wrong number of parts";
+    QTest::newRow("no operation") << ":fault"
+                                  << "" << 0 << 0 << "no operation";
+    QTest::newRow("odd operation") << "get all:fault"
+                                   << "" << 0 << 0 << "not a name";
+    QTest::newRow("unknown kind") << "getAllData:timeout"
+                                  << "" << 0 << 0 << "unknown kind \"timeout\"";
+    QTest::newRow("kind in capitals") << "getAllData:HTTP500"
+                                      << "" << 0 << 0 << "unknown kind";
+    QTest::newRow("zero count") << "getAllData:fault:0"
+                                << "" << 0 << 0 << "count";
+    QTest::newRow("negative count") << "getAllData:fault:-1"
+                                    << "" << 0 << 0 << "count";
+    QTest::newRow("signed count") << "getAllData:fault:+1"
+                                  << "" << 0 << 0 << "count";
+    QTest::newRow("empty count") << "getAllData:fault:"
+                                 << "" << 0 << 0 << "count";
+    QTest::newRow("huge count") << "getAllData:fault:99999999999"
+                                << "" << 0 << 0 << "count";
 }
 
 void TestSampleServer::failureSpecsParse()
@@ -788,7 +805,7 @@ void TestSampleServer::failureSpecsParse()
     if (key.isEmpty()) {
         QVERIFY(parsed.hasError());
         QVERIFY2(parsed.errorString().contains(error), qPrintable(parsed.errorString()));
-        QVERIFY(parsed.errorString().contains(text));                // says which spec
+        QVERIFY(parsed.errorString().contains(text)); // says which spec
         QVERIFY(parsed.errorString().contains(QStringLiteral("http500, fault, garbage, drop, hang"))); // and what is
         return;
     }
@@ -848,11 +865,11 @@ void TestSampleServer::connectionsFollowTheHttpVersionAndConnectionHeader_data()
                               << true;
     QTest::newRow("1.0 call, keep-alive") << brokerPost("HTTP/1.0", "Connection: Keep-Alive\r\n")
                                           << QByteArray("HTTP/1.0 200 OK") << QByteArray("keep-alive") << false;
-    QTest::newRow("1.0 picture") << picture + "HTTP/1.0\r\n\r\n" << QByteArray("HTTP/1.0 404 Not Found")
-                                 << QByteArray("close") << true;
+    QTest::newRow("1.0 picture") << picture + "HTTP/1.0\r\n\r\n"
+                                 << QByteArray("HTTP/1.0 404 Not Found") << QByteArray("close") << true;
     QTest::newRow("1.1 call") << brokerPost("HTTP/1.1", {}) << QByteArray("HTTP/1.1 200 OK") << QByteArray() << false;
-    QTest::newRow("1.1 call, close") << brokerPost("HTTP/1.1", "Connection: close\r\n")
-                                     << QByteArray("HTTP/1.1 200 OK") << QByteArray("close") << true;
+    QTest::newRow("1.1 call, close") << brokerPost("HTTP/1.1", "Connection: close\r\n") << QByteArray("HTTP/1.1 200 OK")
+                                     << QByteArray("close") << true;
     QTest::newRow("1.1 picture, close") << picture + "HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"
                                         << QByteArray("HTTP/1.1 404 Not Found") << QByteArray("close") << true;
     QTest::newRow("1.1 page, close") << QByteArray("GET /QorServer/messagebroker/HtmlServlet?docType=x HTTP/1.1\r\n"
@@ -892,14 +909,16 @@ void TestSampleServer::malformedHttpIsRefusedAndClosed_data()
     QTest::newRow("no version") << QByteArray("GET /\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("HTTP/2.0") << QByteArray("GET / HTTP/2.0\r\n\r\n")
                               << QByteArray("HTTP/1.1 505 HTTP Version Not Supported");
-    QTest::newRow("bad length") << QByteArray("POST /QorServer/messagebroker/amf/ HTTP/1.1\r\nContent-Length: -4\r\n\r\n")
+    QTest::newRow("bad length") << QByteArray(
+                                       "POST /QorServer/messagebroker/amf/ HTTP/1.1\r\nContent-Length: -4\r\n\r\n")
                                 << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("chunked") << QByteArray("POST /QorServer/messagebroker/amf/ HTTP/1.1\r\n"
                                            "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
                              << QByteArray("HTTP/1.1 501 Not Implemented");
     QTest::newRow("endless head") << QByteArray("GET / HTTP/1.1\r\nX: ") + QByteArray(20000, 'a')
                                   << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
-    QTest::newRow("wrong method") << QByteArray("GET /QorServer/messagebroker/amf/ HTTP/1.1\r\nConnection: close\r\n\r\n")
+    QTest::newRow("wrong method") << QByteArray(
+                                         "GET /QorServer/messagebroker/amf/ HTTP/1.1\r\nConnection: close\r\n\r\n")
                                   << QByteArray("HTTP/1.1 405 Method Not Allowed");
 }
 

@@ -7,7 +7,8 @@ namespace qor::testsupport {
 FailingDevice::FailingDevice(qint64 capacity, QObject* parent)
     : QIODevice(parent)
     , m_capacity(capacity)
-{}
+{
+}
 
 FailingDevice::~FailingDevice() = default;
 
@@ -33,7 +34,8 @@ qint64 FailingDevice::writeData(const char* data, qint64 size)
 FailingSaveFile::FailingSaveFile(const QString& path, qint64 capacity)
     : QSaveFile(path)
     , m_left(capacity)
-{}
+{
+}
 
 FailingSaveFile::~FailingSaveFile() = default;
 

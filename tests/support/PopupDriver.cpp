@@ -16,7 +16,9 @@ const char* const CancelButton = "popUpCancelButton";
 
 } // namespace
 
-PopupDriver::PopupDriver(QQuickWindow* window, runtime::ui::OverlayLayer* layer) : m_window(window), m_layer(layer)
+PopupDriver::PopupDriver(QQuickWindow* window, runtime::ui::OverlayLayer* layer)
+    : m_window(window)
+    , m_layer(layer)
 {
 }
 

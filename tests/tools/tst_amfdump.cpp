@@ -74,9 +74,8 @@ void TestAmfDump::printsServerReplies_data()
         << false << ping() << QStringList{"flex.messaging.messages.AcknowledgeMessage", "correlationId"};
     QTest::newRow("call result with records")
         << true
-        << remotingCall(QStringLiteral("getCustomerOnlineApp"),
-                        {amf::null(), amf::null(), amf::null(), amf::null(), QStringLiteral("demo@qor.example"),
-                         amf::null()})
+        << remotingCall(QStringLiteral("getCustomerOnlineApp"), {amf::null(), amf::null(), amf::null(), amf::null(),
+                                                                 QStringLiteral("demo@qor.example"), amf::null()})
         << QStringList{"DSK (", customer, "\"demo@qor.example\""};
     QTest::newRow("fault") << true << remotingCall(QStringLiteral("noSuchOperation"), {})
                            << QStringList{"/1/onStatus", "flex.messaging.messages.ErrorMessage", "faultString"};

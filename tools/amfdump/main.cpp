@@ -1,7 +1,7 @@
 // amfdump FILE: prints an AMF 3 value file (a cache file is exactly one value) or an AMF packet as indented text,
 // with class names, repeated objects as "(ref #N)" and byte arrays summarised. It knows the record classes and the
-// remoting message classes (their compact externalizable forms included) that the app reads. Dense arrays and ArrayCollections
-// both print as "List" (the reader makes the same shared list of both).
+// remoting message classes (their compact externalizable forms included) that the app reads. Dense arrays and
+// ArrayCollections both print as "List" (the reader makes the same shared list of both).
 //
 //   amfdump ~/.local/share/qor/Caches/AllData
 //   amfdump request.bin          # a packet: version 0 or 3, then a plausible header count

@@ -219,10 +219,9 @@ int main(int argc, char** argv)
     // on a free port.
     QTemporaryDir storage;
     QDir().mkpath(storage.filePath(QStringLiteral("temp")));
-    velmora::datastorage::DataStorage::setBaseFolders({storage.filePath(QStringLiteral("user")),
-                                                      storage.filePath(QStringLiteral("documents")),
-                                                      storage.filePath(QStringLiteral("app")),
-                                                      storage.filePath(QStringLiteral("temp"))});
+    velmora::datastorage::DataStorage::setBaseFolders(
+        {storage.filePath(QStringLiteral("user")), storage.filePath(QStringLiteral("documents")),
+         storage.filePath(QStringLiteral("app")), storage.filePath(QStringLiteral("temp"))});
     qor::server::SampleServer catalogueServer;
     if (catalogueServer.listen(0) != 0)
         qor::model::DataModel::setEndpointForTests(catalogueServer.endpoint());
@@ -323,9 +322,9 @@ int main(int argc, char** argv)
         qor::views::Twitter::setClientSettingsForTests(qor::views::Twitter::ClientSettings{
             FakeTwitterServer::ConsumerKey, FakeTwitterServer::ConsumerSecret, twitterServer.service()});
         auto news = QSharedPointer<runtime::amf::GenericObject>::create();
-        news->setFields(QList<QPair<QString, QVariant>>{
-            {QStringLiteral("name"), QStringLiteral("The new QOR Q7 is here")},
-            {QStringLiteral("link"), QStringLiteral("https://qor.example/news/7")}});
+        news->setFields(
+            QList<QPair<QString, QVariant>>{{QStringLiteral("name"), QStringLiteral("The new QOR Q7 is here")},
+                                            {QStringLiteral("link"), QStringLiteral("https://qor.example/news/7")}});
         qor::views::ShareData share;
         share.isNews = true;
         share.newsShare = runtime::amf::wrap(runtime::amf::ObjectPtr(news));

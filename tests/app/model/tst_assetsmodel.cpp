@@ -28,14 +28,17 @@ private slots:
         const QString iphone = QStringLiteral("iPhone OS 7.0.4");
 
         // small Android phone, both shapes
-        QTest::newRow("android 480x800@160 action bar") << android << 480 << 800 << 160.0 << Rule::ActionBarIcon
-                                                        << "backbutton" << "backbutton160";
+        QTest::newRow("android 480x800@160 action bar")
+            << android << 480 << 800 << 160.0 << Rule::ActionBarIcon << "backbutton"
+            << "backbutton160";
         QTest::newRow("android 480x800@160 row arrow") << android << 480 << 800 << 160.0 << Rule::RowArrow << "arrow"
                                                        << "arrow160";
-        QTest::newRow("android 800x480@160 facebook") << android << 800 << 480 << 160.0 << Rule::ActionBarIcon
-                                                      << "facebookIcon" << "facebookIcon160";
-        QTest::newRow("android 480x800@160 account back") << android << 480 << 800 << 160.0 << Rule::SmallAndroidOnly
-                                                          << "backbutton" << "backbutton160";
+        QTest::newRow("android 800x480@160 facebook")
+            << android << 800 << 480 << 160.0 << Rule::ActionBarIcon << "facebookIcon"
+            << "facebookIcon160";
+        QTest::newRow("android 480x800@160 account back")
+            << android << 480 << 800 << 160.0 << Rule::SmallAndroidOnly << "backbutton"
+            << "backbutton160";
         // the bounds of a small screen
         QTest::newRow("900x500@199 small") << android << 900 << 500 << 199.0 << Rule::RowArrow << "arrow"
                                            << "arrow160";
@@ -58,25 +61,31 @@ private slots:
                                                  << "share";
         QTest::newRow("android @480 row arrow") << android << 1080 << 1920 << 480.0 << Rule::RowArrow << "arrow"
                                                 << "arrow400";
-        QTest::newRow("android @480 account back") << android << 1080 << 1920 << 480.0 << Rule::SmallAndroidOnly
-                                                   << "backbutton" << "backbutton";
+        QTest::newRow("android @480 account back")
+            << android << 1080 << 1920 << 480.0 << Rule::SmallAndroidOnly << "backbutton"
+            << "backbutton";
         QTest::newRow("android @480 account arrow") << android << 1080 << 1920 << 480.0 << Rule::SmallOnly << "arrow"
                                                     << "arrow";
-        QTest::newRow("linux desktop counts as android") << linuxDesktop << 1080 << 1920 << 420.0 << Rule::ActionBarIcon
-                                                         << "refreshIcon" << "refreshIcon400";
-        QTest::newRow("system text in capitals") << "ANDROID" << 480 << 800 << 120.0 << Rule::ActionBarIcon
-                                                 << "sendIconEmail" << "sendIconEmail160";
+        QTest::newRow("linux desktop counts as android")
+            << linuxDesktop << 1080 << 1920 << 420.0 << Rule::ActionBarIcon << "refreshIcon"
+            << "refreshIcon400";
+        QTest::newRow("system text in capitals")
+            << "ANDROID" << 480 << 800 << 120.0 << Rule::ActionBarIcon << "sendIconEmail"
+            << "sendIconEmail160";
         // iOS
-        QTest::newRow("ios dense action bar stays plain") << iphone << 1242 << 2208 << 401.0 << Rule::ActionBarIcon
-                                                          << "homeIcon" << "homeIcon";
+        QTest::newRow("ios dense action bar stays plain")
+            << iphone << 1242 << 2208 << 401.0 << Rule::ActionBarIcon << "homeIcon"
+            << "homeIcon";
         QTest::newRow("ios dense row arrow") << iphone << 1242 << 2208 << 401.0 << Rule::RowArrow << "arrow"
                                              << "arrow400";
-        QTest::newRow("ios small action bar stays plain") << iphone << 320 << 480 << 163.0 << Rule::ActionBarIcon
-                                                          << "twitterIcon" << "twitterIcon";
+        QTest::newRow("ios small action bar stays plain")
+            << iphone << 320 << 480 << 163.0 << Rule::ActionBarIcon << "twitterIcon"
+            << "twitterIcon";
         QTest::newRow("ios small row arrow") << iphone << 320 << 480 << 163.0 << Rule::RowArrow << "arrow"
                                              << "arrow160";
-        QTest::newRow("ios small account back") << iphone << 320 << 480 << 163.0 << Rule::SmallAndroidOnly
-                                                << "backbutton" << "backbutton";
+        QTest::newRow("ios small account back")
+            << iphone << 320 << 480 << 163.0 << Rule::SmallAndroidOnly << "backbutton"
+            << "backbutton";
         QTest::newRow("ios small account arrow") << iphone << 320 << 480 << 163.0 << Rule::SmallOnly << "arrow"
                                                  << "arrow160";
         QTest::newRow("ios dense account arrow") << iphone << 1242 << 2208 << 401.0 << Rule::SmallOnly << "arrow"
@@ -149,13 +158,12 @@ private slots:
 
     void homeModulePicturesAreEmbedded()
     {
-        for (const auto& file : {"icons/Showroom", "icons/Maintenance", "icons/Assistance", "icons/usedVehicle",
-                                 "icons/Mechanic", "icons/RentACar", "icons/Dealers", "icons/News", "icons/Account",
-                                 "selectedicon/showroomSelected", "selectedicon/maintenanceSelected",
-                                 "selectedicon/assistanceSelected", "selectedicon/usedVehicleSelected",
-                                 "selectedicon/mechanicSelected", "selectedicon/rentACarSelected",
-                                 "selectedicon/dealersSelected", "selectedicon/newsSelected",
-                                 "selectedicon/accountSelected"}) {
+        for (const auto& file :
+             {"icons/Showroom", "icons/Maintenance", "icons/Assistance", "icons/usedVehicle", "icons/Mechanic",
+              "icons/RentACar", "icons/Dealers", "icons/News", "icons/Account", "selectedicon/showroomSelected",
+              "selectedicon/maintenanceSelected", "selectedicon/assistanceSelected", "selectedicon/usedVehicleSelected",
+              "selectedicon/mechanicSelected", "selectedicon/rentACarSelected", "selectedicon/dealersSelected",
+              "selectedicon/newsSelected", "selectedicon/accountSelected"}) {
             const EmbeddedPicture picture(QStringLiteral(":/assets/%1.png").arg(QLatin1String(file)));
             QVERIFY2(!picture.instantiate().isNull(), file);
         }

@@ -4,7 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-PictureServer::PictureServer(QObject* parent) : QObject(parent)
+PictureServer::PictureServer(QObject* parent)
+    : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &PictureServer::onConnection);
     m_server.listen(QHostAddress::LocalHost, 0);

@@ -63,9 +63,11 @@ void TestBusyIndicatorSkin::labels_data()
 
     QTest::newRow("no text") << QVariant(24) << false << QString() << "Loading..." << 29;
     QTest::newRow("empty text") << QVariant(24) << true << QString("") << "Loading..." << 29;
-    QTest::newRow("a text") << QVariant(24) << true << "Downloading Content..." << "Downloading Content..." << 24;
+    QTest::newRow("a text") << QVariant(24) << true << "Downloading Content..."
+                            << "Downloading Content..." << 24;
     QTest::newRow("fractional base") << QVariant(16.5) << false << QString() << "Loading..." << 21;
-    QTest::newRow("fractional base with text") << QVariant(16.5) << false << "Sending..." << "Sending..." << 16;
+    QTest::newRow("fractional base with text") << QVariant(16.5) << false << "Sending..."
+                                               << "Sending..." << 16;
 }
 
 void TestBusyIndicatorSkin::labels()
@@ -248,9 +250,12 @@ void TestBusyIndicatorSkin::textsFitTheBoxAtEveryDeviceClass_data()
         QSize window;
     };
     const DeviceClass classes[] = {
-        {"small phone 480x800", 16, 50, 110, {480, 800}},  {"dense phone", 34, 175, 350, {1080, 1920}},
-        {"phone 400 dpi", 24, 90, 260, {1080, 1920}},      {"phone 280 dpi", 24, 90, 260, {720, 1280}},
-        {"phone below 280 dpi", 24, 90, 260, {600, 1024}}, {"other phone", 28, 100, 200, {640, 1136}},
+        {"small phone 480x800", 16, 50, 110, {480, 800}},
+        {"dense phone", 34, 175, 350, {1080, 1920}},
+        {"phone 400 dpi", 24, 90, 260, {1080, 1920}},
+        {"phone 280 dpi", 24, 90, 260, {720, 1280}},
+        {"phone below 280 dpi", 24, 90, 260, {600, 1024}},
+        {"other phone", 28, 100, 200, {640, 1136}},
         {"tablet", 24, 90, 260, {768, 1024}},
     };
     for (const auto& c : classes) {
@@ -294,12 +299,15 @@ void TestBusyIndicatorSkin::textsFitTheBoxAtEveryDeviceClass()
     QVERIFY(!label->property("truncated").toBool());
     QVERIFY(label->property("lineCount").toInt() <= shown.split(QLatin1Char(' ')).size());
     QVERIFY2(label->property("paintedWidth").toReal() <= label->width() + 0.5,
-             qPrintable(QStringLiteral("painted %1 in %2").arg(label->property("paintedWidth").toReal()).arg(label->width())));
+             qPrintable(
+                 QStringLiteral("painted %1 in %2").arg(label->property("paintedWidth").toReal()).arg(label->width())));
     QVERIFY(label->property("paintedHeight").toReal() <= label->height() + 0.5);
     const QRectF labelRect = label->mapRectToItem(indicator, QRectF(0, 0, label->width(), label->height()));
     QVERIFY2(boxRect.contains(labelRect), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
-                                                         .arg(labelRect.x()).arg(labelRect.y())
-                                                         .arg(labelRect.width()).arg(labelRect.height())));
+                                                         .arg(labelRect.x())
+                                                         .arg(labelRect.y())
+                                                         .arg(labelRect.width())
+                                                         .arg(labelRect.height())));
 
     QVERIFY(!percentage->property("truncated").toBool());
     QVERIFY(percentage->property("paintedWidth").toReal() <= percentage->width() + 0.5);
@@ -307,8 +315,10 @@ void TestBusyIndicatorSkin::textsFitTheBoxAtEveryDeviceClass()
     const QRectF percentRect =
         percentage->mapRectToItem(indicator, QRectF(0, 0, percentage->width(), percentage->height()));
     QVERIFY2(boxRect.contains(percentRect), qPrintable(QStringLiteral("percentage at %1,%2 %3x%4")
-                                                           .arg(percentRect.x()).arg(percentRect.y())
-                                                           .arg(percentRect.width()).arg(percentRect.height())));
+                                                           .arg(percentRect.x())
+                                                           .arg(percentRect.y())
+                                                           .arg(percentRect.width())
+                                                           .arg(percentRect.height())));
     // Spinner, text and percentage one below the other, none over another.
     const QRectF spinnerRect = spinnerItem->mapRectToItem(indicator, QRectF(0, 0, spinner, spinner));
     QVERIFY(boxRect.contains(spinnerRect));
@@ -321,7 +331,8 @@ void TestBusyIndicatorSkin::textsFitTheBoxAtEveryDeviceClass()
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QImage image = stage.window.grabWindow();
     QVERIFY(!image.isNull());
-    QVERIFY(image.copy(indicator->position().toPoint().x() - 10, indicator->position().toPoint().y() - 10, box + 20,
-                       box + 20)
+    QVERIFY(image
+                .copy(indicator->position().toPoint().x() - 10, indicator->position().toPoint().y() - 10, box + 20,
+                      box + 20)
                 .save(dir + QStringLiteral("/busyindicator-") + name + QStringLiteral(".png")));
 }

@@ -55,7 +55,8 @@ void paintScreen(Stage& stage)
                     Text { x: 24; anchors.verticalCenter: parent.verticalCenter; text: modelData
                            font.pixelSize: 22; color: "#111827" } }
             }
-        })", stage.window.contentItem());
+        })",
+            stage.window.contentItem());
 }
 
 void save(Stage& stage, const QString& name)
@@ -64,8 +65,8 @@ void save(Stage& stage, const QString& name)
     QVERIFY(!image.isNull());
     QVERIFY(image.save(renderDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     // Something other than the window's colour was drawn in the middle.
-    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2) != stage.window.color()
-            || image.pixelColor(image.width() / 2, image.height() - 20) != stage.window.color());
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2) != stage.window.color() ||
+            image.pixelColor(image.width() / 2, image.height() - 20) != stage.window.color());
 }
 
 } // namespace
@@ -97,12 +98,17 @@ void TestComponentsRender::popups_data()
     QTest::addColumn<QString>("cancelLabel");
     QTest::addColumn<int>("duration");
 
-    QTest::newRow("popup-ok") << "Your request has been sent successfully." << true << false << "" << "" << 0;
-    QTest::newRow("popup-ok-cancel") << "Do you want to save this picture?" << true << true << "" << "" << 0;
-    QTest::newRow("popup-yes-no") << "Are you sure you want to log out?" << true << true << "Yes" << "No" << 0;
-    QTest::newRow("popup-cancel")
-        << "Unable to establish connection with the server, please try again later." << false << true << "" << "" << 0;
-    QTest::newRow("popup-self-closing") << "Saved" << false << false << "" << "" << 100000;
+    QTest::newRow("popup-ok") << "Your request has been sent successfully." << true << false << ""
+                              << "" << 0;
+    QTest::newRow("popup-ok-cancel") << "Do you want to save this picture?" << true << true << ""
+                                     << "" << 0;
+    QTest::newRow("popup-yes-no") << "Are you sure you want to log out?" << true << true << "Yes"
+                                  << "No" << 0;
+    QTest::newRow("popup-cancel") << "Unable to establish connection with the server, please try again later." << false
+                                  << true << ""
+                                  << "" << 0;
+    QTest::newRow("popup-self-closing") << "Saved" << false << false << ""
+                                        << "" << 100000;
 }
 
 void TestComponentsRender::popups()
@@ -198,7 +204,8 @@ void TestComponentsRender::menu()
                            font.pixelSize: 22; color: "#111827" }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#d1d5db" } }
             }
-        })", content);
+        })",
+            content);
     menu->setSize(stage.window.size());
     menu->setContent(content);
     menu->setMenuTitle(content->menuTitle());

@@ -242,9 +242,9 @@ private slots:
         styles.setValue(ImageButton::StyleSelector, "height", 200);
         auto* showroom = makeButton(QStringLiteral("Showroom"));
         showroom->setPosition({40, 40});
-        auto* news = makeButton(QStringLiteral("News"),
-                                QVariant::fromValue(EmbeddedPicture(QStringLiteral(":/assets/icons/News.png"))),
-                                QVariant::fromValue(EmbeddedPicture(QStringLiteral(":/assets/selectedicon/newsSelected.png"))));
+        auto* news = makeButton(
+            QStringLiteral("News"), QVariant::fromValue(EmbeddedPicture(QStringLiteral(":/assets/icons/News.png"))),
+            QVariant::fromValue(EmbeddedPicture(QStringLiteral(":/assets/selectedicon/newsSelected.png"))));
         news->setPosition({300, 40});
         auto* disabled = makeButton(QStringLiteral("Used vehicles for sale"));
         disabled->setUseMaxDisplayLine(2);

@@ -76,7 +76,11 @@ QStringList filesUnder(const QString& root)
 // A row under the picture: counts the presses that reach it.
 class TapCounter : public QQuickItem {
 public:
-    explicit TapCounter(QQuickItem* parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
+    explicit TapCounter(QQuickItem* parent)
+        : QQuickItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+    }
     int presses = 0;
 
 protected:
@@ -205,8 +209,8 @@ private slots:
         QVERIFY(cache.contains(CacheKey::url(url), kGroup));
 
         // the picture file: the folder followed by the whole URL, one AMF 3 byte array with the bytes received
-        const QString expected = QStringLiteral("Qor/News/http:/127.0.0.1:%1/p/download.png?size=large")
-                                     .arg(m_server->port());
+        const QString expected =
+            QStringLiteral("Qor/News/http:/127.0.0.1:%1/p/download.png?size=large").arg(m_server->port());
         QCOMPARE(filesUnder(cacheFolder()), QStringList{expected});
         QFile file(cacheFolder() + QLatin1Char('/') + expected);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -233,7 +237,7 @@ private slots:
         m_view->loadImage(url, kGroup, QString());
         QTRY_COMPARE(m_view->state(), LazyImage::Showing);
         QCOMPARE(shownCorner(), QColor(Qt::magenta)); // downloaded, the file was not read
-        QCOMPARE(filesUnder(cacheFolder()), before);   // and nothing was written
+        QCOMPARE(filesUnder(cacheFolder()), before);  // and nothing was written
     }
 
     void unusableFilesCountAsMissing_data()
@@ -480,19 +484,27 @@ private slots:
 
     void hostileUrls_data()
     {
-        QTest::addColumn<QString>("url");     // {origin} is the server's "http://127.0.0.1:<port>"
-        QTest::addColumn<QString>("planted"); // a picture file where a careless path would lead; {host} "127.0.0.1:<port>"
+        QTest::addColumn<QString>("url"); // {origin} is the server's "http://127.0.0.1:<port>"
+        QTest::addColumn<QString>(
+            "planted"); // a picture file where a careless path would lead; {host} "127.0.0.1:<port>"
         QTest::addColumn<bool>("fetched");
 
-        QTest::newRow("dot-dot segments") << "{origin}/p/../../../escape.png" << "Qor/News/escape.png" << false;
-        QTest::newRow("dot-dot to the cache root") << "{origin}/../../../../AllData" << "AllData" << false;
-        QTest::newRow("dot segment") << "{origin}/p/./dot.png" << "Qor/News/http:/{host}/p/dot.png" << false;
-        QTest::newRow("encoded dot-dot") << "{origin}/p/%2e%2e/%2E%2E/x.png" << "Qor/News/http:/{host}/x.png"
-                                         << false;
-        QTest::newRow("file scheme") << "file:///etc/hostname" << "Qor/News/file:/etc/hostname" << false;
-        QTest::newRow("ftp scheme") << "ftp://127.0.0.1/a.png" << "Qor/News/ftp:/127.0.0.1/a.png" << false;
-        QTest::newRow("qrc scheme") << "qrc:/assets/arrow.png" << "Qor/News/qrc:/assets/arrow.png" << false;
-        QTest::newRow("dot-dot in the query only") << "{origin}/p/q.png?next=/../../x" << "Qor/News/x" << true;
+        QTest::newRow("dot-dot segments") << "{origin}/p/../../../escape.png"
+                                          << "Qor/News/escape.png" << false;
+        QTest::newRow("dot-dot to the cache root") << "{origin}/../../../../AllData"
+                                                   << "AllData" << false;
+        QTest::newRow("dot segment") << "{origin}/p/./dot.png"
+                                     << "Qor/News/http:/{host}/p/dot.png" << false;
+        QTest::newRow("encoded dot-dot") << "{origin}/p/%2e%2e/%2E%2E/x.png"
+                                         << "Qor/News/http:/{host}/x.png" << false;
+        QTest::newRow("file scheme") << "file:///etc/hostname"
+                                     << "Qor/News/file:/etc/hostname" << false;
+        QTest::newRow("ftp scheme") << "ftp://127.0.0.1/a.png"
+                                    << "Qor/News/ftp:/127.0.0.1/a.png" << false;
+        QTest::newRow("qrc scheme") << "qrc:/assets/arrow.png"
+                                    << "Qor/News/qrc:/assets/arrow.png" << false;
+        QTest::newRow("dot-dot in the query only") << "{origin}/p/q.png?next=/../../x"
+                                                   << "Qor/News/x" << true;
     }
 
     void hostileUrls()
@@ -519,7 +531,7 @@ private slots:
             QTest::qWait(50); // no request may start within this time: the fixed wait is the point
             QCOMPARE(m_server->totalHits(), 0);
         }
-        QVERIFY(shownCorner() != QColor(Qt::green));   // the planted file was never read
+        QVERIFY(shownCorner() != QColor(Qt::green));     // the planted file was never read
         QCOMPARE(filesUnder(m_storage->root()), before); // and nothing was written anywhere
     }
 
@@ -528,8 +540,10 @@ private slots:
     {
         QTest::addColumn<QString>("path");    // as the record gives it
         QTest::addColumn<QString>("request"); // as the server receives it
-        QTest::newRow("blank in the file name") << "/p/Model X.png" << "/p/Model%20X.png";
-        QTest::newRow("blank in a folder and the query") << "/p/new cars/a.png?v=1 2" << "/p/new%20cars/a.png?v=1%202";
+        QTest::newRow("blank in the file name") << "/p/Model X.png"
+                                                << "/p/Model%20X.png";
+        QTest::newRow("blank in a folder and the query") << "/p/new cars/a.png?v=1 2"
+                                                         << "/p/new%20cars/a.png?v=1%202";
     }
 
     void urlsWithBlanksAreFetchedAndStored()
@@ -559,21 +573,36 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("path"); // null: no picture file
 
-        QTest::newRow("plain") << "Qor/News/" << "http://h:8080/a/b.png" << "Qor/News/http:/h:8080/a/b.png";
-        QTest::newRow("https with query") << "Qor/Used/" << "https://h/p.jpg?w=2" << "Qor/Used/https:/h/p.jpg?w=2";
-        QTest::newRow("empty segments add no level") << "Qor/ShowRoom/" << "http://h//a///b.png"
+        QTest::newRow("plain") << "Qor/News/"
+                               << "http://h:8080/a/b.png"
+                               << "Qor/News/http:/h:8080/a/b.png";
+        QTest::newRow("https with query") << "Qor/Used/"
+                                          << "https://h/p.jpg?w=2"
+                                          << "Qor/Used/https:/h/p.jpg?w=2";
+        QTest::newRow("empty segments add no level") << "Qor/ShowRoom/"
+                                                     << "http://h//a///b.png"
                                                      << "Qor/ShowRoom/http:/h/a/b.png";
-        QTest::newRow("folder text without its slash: not inside it") << "Qor/Dealers" << "http://h/d.png"
-                                                                      << QString();
-        QTest::newRow("no folder") << "" << "http://h/a.png" << QString();
-        QTest::newRow("no URL") << "Qor/News/" << "" << QString();
-        QTest::newRow("trailing slash names no file") << "Qor/News/" << "http://h/a/" << QString();
-        QTest::newRow("dot-dot") << "Qor/News/" << "http://h/a/../../b.png" << QString();
-        QTest::newRow("dot") << "Qor/News/" << "http://h/./b.png" << QString();
-        QTest::newRow("not a web scheme") << "Qor/News/" << "file:///etc/passwd" << QString();
-        QTest::newRow("no scheme") << "Qor/News/" << "h/a.png" << QString();
-        QTest::newRow("dot-dot folder") << "../Qor/" << "http://h/a.png" << QString();
-        QTest::newRow("nul character") << "Qor/News/" << QStringLiteral("http://h/a").append(QChar(0)).append(QStringLiteral("b.png")) << QString();
+        QTest::newRow("folder text without its slash: not inside it") << "Qor/Dealers"
+                                                                      << "http://h/d.png" << QString();
+        QTest::newRow("no folder") << ""
+                                   << "http://h/a.png" << QString();
+        QTest::newRow("no URL") << "Qor/News/"
+                                << "" << QString();
+        QTest::newRow("trailing slash names no file") << "Qor/News/"
+                                                      << "http://h/a/" << QString();
+        QTest::newRow("dot-dot") << "Qor/News/"
+                                 << "http://h/a/../../b.png" << QString();
+        QTest::newRow("dot") << "Qor/News/"
+                             << "http://h/./b.png" << QString();
+        QTest::newRow("not a web scheme") << "Qor/News/"
+                                          << "file:///etc/passwd" << QString();
+        QTest::newRow("no scheme") << "Qor/News/"
+                                   << "h/a.png" << QString();
+        QTest::newRow("dot-dot folder") << "../Qor/"
+                                        << "http://h/a.png" << QString();
+        QTest::newRow("nul character") << "Qor/News/"
+                                       << QStringLiteral("http://h/a").append(QChar(0)).append(QStringLiteral("b.png"))
+                                       << QString();
     }
 
     void pictureFilePaths()

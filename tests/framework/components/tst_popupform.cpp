@@ -193,7 +193,8 @@ void TestPopUpForm::labels_data()
 
     QTest::newRow("defaults") << QString() << QString() << QStringList{"OK", "Cancel"};
     QTest::newRow("empty labels keep defaults") << QString("") << QString("") << QStringList{"OK", "Cancel"};
-    QTest::newRow("Yes and No") << "Yes" << "No" << QStringList{"Yes", "No"};
+    QTest::newRow("Yes and No") << "Yes"
+                                << "No" << QStringList{"Yes", "No"};
     QTest::newRow("Call, default Cancel") << "Call" << QString() << QStringList{"Call", "Cancel"};
 }
 

@@ -55,10 +55,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", 16);
-    }
+    void initTestCase() { runtime::ui::StyleRegistry::instance().setValue("global", "fontSize", 16); }
 
     void init()
     {

@@ -12,10 +12,10 @@
 #include <QThreadPool>
 #include <QtTest>
 
+using runtime::amf::BytesPtr;
 using velmora::utils::CacheKey;
 using velmora::utils::CacheManager;
 using velmora::utils::EmbeddedPicture;
-using runtime::amf::BytesPtr;
 
 namespace {
 
@@ -37,7 +37,10 @@ QByteArray png(const QImage& image)
     return bytes;
 }
 
-BytesPtr pngBytes(const QColor& color) { return BytesPtr::create(png(drawn(color))); }
+BytesPtr pngBytes(const QColor& color)
+{
+    return BytesPtr::create(png(drawn(color)));
+}
 
 QColor colorAt(const QImage& image)
 {
@@ -85,23 +88,56 @@ private slots:
 
     void keys_data()
     {
-        QTest::addColumn<QString>("stored");     // how the entry is stored
+        QTest::addColumn<QString>("stored"); // how the entry is stored
         QTest::addColumn<QString>("storedGroup");
-        QTest::addColumn<QString>("looked");     // how it is looked up
+        QTest::addColumn<QString>("looked"); // how it is looked up
         QTest::addColumn<QString>("lookedGroup");
         QTest::addColumn<bool>("found");
 
-        QTest::newRow("same URL text") << "url" << "A" << "url" << "A" << true;
-        QTest::newRow("other URL text") << "url" << "A" << "otherUrl" << "A" << false;
-        QTest::newRow("URL in another group") << "url" << "A" << "url" << "B" << false;
-        QTest::newRow("null group is _Global") << "url" << "" << "url" << "_Global" << true;
-        QTest::newRow("_Global by name is the default group") << "url" << "_Global" << "url" << "" << true;
-        QTest::newRow("same byte array") << "bytes" << "A" << "bytes" << "A" << true;
-        QTest::newRow("equal copy of the array") << "bytes" << "A" << "copy" << "A" << false;
-        QTest::newRow("same embedded picture") << "picture" << "A" << "picture" << "A" << true;
-        QTest::newRow("same picture made again") << "picture" << "A" << "pictureAgain" << "A" << true;
-        QTest::newRow("another embedded picture") << "picture" << "A" << "otherPicture" << "A" << false;
-        QTest::newRow("URL text equal to a picture's file") << "picture" << "A" << "pictureAsUrl" << "A" << false;
+        QTest::newRow("same URL text") << "url"
+                                       << "A"
+                                       << "url"
+                                       << "A" << true;
+        QTest::newRow("other URL text") << "url"
+                                        << "A"
+                                        << "otherUrl"
+                                        << "A" << false;
+        QTest::newRow("URL in another group") << "url"
+                                              << "A"
+                                              << "url"
+                                              << "B" << false;
+        QTest::newRow("null group is _Global") << "url"
+                                               << ""
+                                               << "url"
+                                               << "_Global" << true;
+        QTest::newRow("_Global by name is the default group") << "url"
+                                                              << "_Global"
+                                                              << "url"
+                                                              << "" << true;
+        QTest::newRow("same byte array") << "bytes"
+                                         << "A"
+                                         << "bytes"
+                                         << "A" << true;
+        QTest::newRow("equal copy of the array") << "bytes"
+                                                 << "A"
+                                                 << "copy"
+                                                 << "A" << false;
+        QTest::newRow("same embedded picture") << "picture"
+                                               << "A"
+                                               << "picture"
+                                               << "A" << true;
+        QTest::newRow("same picture made again") << "picture"
+                                                 << "A"
+                                                 << "pictureAgain"
+                                                 << "A" << true;
+        QTest::newRow("another embedded picture") << "picture"
+                                                  << "A"
+                                                  << "otherPicture"
+                                                  << "A" << false;
+        QTest::newRow("URL text equal to a picture's file") << "picture"
+                                                            << "A"
+                                                            << "pictureAsUrl"
+                                                            << "A" << false;
     }
 
     void keys()
@@ -281,7 +317,7 @@ private slots:
         cache.loadFromCache(pngBytes(Qt::red), element, "A");
         cache.loadClassFromCache(EmbeddedPicture(QStringLiteral(":/assets/share.png")), element, "A");
         const QImage share = cache.picture(element);
-        QTRY_COMPARE(cache.entryCount("A"), 2); // the older decode ended and was stored ...
+        QTRY_COMPARE(cache.entryCount("A"), 2);                        // the older decode ended and was stored ...
         QCOMPARE(cache.picture(element).cacheKey(), share.cacheKey()); // ... but not shown
 
         // two decodes in a row: whichever ends first, the element ends with the second

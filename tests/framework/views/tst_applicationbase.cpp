@@ -52,7 +52,8 @@ ApplicationMenu* menuOfHeight(qreal height, const QString& title = QStringLitera
 class PictureScreen : public AbstractView {
     Q_OBJECT
 public:
-    explicit PictureScreen(QQuickItem* parent = nullptr) : AbstractView(parent)
+    explicit PictureScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
     {
         group = new QQuickItem(this);
         group->setSize({480, 600});
@@ -77,7 +78,8 @@ private:
     }
     PopUpForm* popUp(const QString& message)
     {
-        return ApplicationManager::ShowPopUp(this, [this](bool commit) { m_closes << commit; }, message, true);
+        return ApplicationManager::ShowPopUp(
+            this, [this](bool commit) { m_closes << commit; }, message, true);
     }
 
 private slots:
@@ -86,25 +88,32 @@ private slots:
 
     void backKeyOrder_data()
     {
-        QTest::addColumn<bool>("flag");      // a screen asked to return to the first screen
+        QTest::addColumn<bool>("flag"); // a screen asked to return to the first screen
         QTest::addColumn<bool>("busy");
         QTest::addColumn<int>("popups");
         QTest::addColumn<bool>("menu");
-        QTest::addColumn<bool>("keyboard");  // the soft-keyboard flag
-        QTest::addColumn<int>("length");     // screens after the key
+        QTest::addColumn<bool>("keyboard"); // the soft-keyboard flag
+        QTest::addColumn<int>("length");    // screens after the key
         QTest::addColumn<bool>("busyAfter");
         QTest::addColumn<int>("popupsAfter");
         QTest::addColumn<bool>("menuAfter");
         QTest::addColumn<QList<bool>>("closes");
         using L = QList<bool>;
-        QTest::newRow("nothing open: one pop") << false << false << 0 << false << false << 2 << false << 0 << false << L{};
-        QTest::newRow("busy: hidden and one pop") << false << true << 0 << false << false << 2 << false << 0 << false << L{};
-        QTest::newRow("popup: cancelled, no pop") << false << false << 1 << false << false << 3 << false << 0 << false << L{false};
-        QTest::newRow("two popups: only the last") << false << false << 2 << false << false << 3 << false << 1 << false << L{false};
+        QTest::newRow("nothing open: one pop")
+            << false << false << 0 << false << false << 2 << false << 0 << false << L{};
+        QTest::newRow("busy: hidden and one pop")
+            << false << true << 0 << false << false << 2 << false << 0 << false << L{};
+        QTest::newRow("popup: cancelled, no pop")
+            << false << false << 1 << false << false << 3 << false << 0 << false << L{false};
+        QTest::newRow("two popups: only the last")
+            << false << false << 2 << false << false << 3 << false << 1 << false << L{false};
         QTest::newRow("busy and popup") << false << true << 1 << false << false << 3 << false << 0 << false << L{false};
-        QTest::newRow("popup over menu: menu stays") << false << false << 1 << true << false << 3 << false << 0 << true << L{false};
-        QTest::newRow("menu: closed, no pop") << false << false << 0 << true << false << 3 << false << 0 << false << L{};
-        QTest::newRow("menu while typing: stays") << false << false << 0 << true << true << 3 << false << 0 << true << L{};
+        QTest::newRow("popup over menu: menu stays")
+            << false << false << 1 << true << false << 3 << false << 0 << true << L{false};
+        QTest::newRow("menu: closed, no pop")
+            << false << false << 0 << true << false << 3 << false << 0 << false << L{};
+        QTest::newRow("menu while typing: stays")
+            << false << false << 0 << true << true << 3 << false << 0 << true << L{};
         QTest::newRow("flag with menu: first screen, menu stays")
             << true << false << 0 << true << false << 1 << false << 0 << true << L{};
         QTest::newRow("flag with busy: first screen, busy stays")
@@ -285,7 +294,7 @@ private slots:
         h = std::make_unique<ScreenHarness>();
         h->start();
         QQmlComponent component(runtime::ui::sharedEngine());
-        const QByteArray qml = focus == QLatin1String("text")     ? "import QtQuick\nTextInput { width: 100; height: 30 }"
+        const QByteArray qml = focus == QLatin1String("text") ? "import QtQuick\nTextInput { width: 100; height: 30 }"
                                : focus == QLatin1String("button") ? "import QtQuick.Controls\nButton { text: \"x\" }"
                                                                   : "import QtQuick\nItem { width: 10; height: 10 }";
         component.setData(qml, QUrl());
@@ -338,8 +347,8 @@ private slots:
         h->start();
         auto* owner = new QObject;
         bool called = false;
-        QPointer<PopUpForm> popup =
-            ApplicationManager::ShowPopUp(owner, [&called](bool) { called = true; }, QStringLiteral("late"), false);
+        QPointer<PopUpForm> popup = ApplicationManager::ShowPopUp(
+            owner, [&called](bool) { called = true; }, QStringLiteral("late"), false);
         delete owner; // the screen went away while its question was open
         popup->close(true);
         QVERIFY(!called);
@@ -487,11 +496,10 @@ private slots:
         source.setImage(bitmap);
         int calls = 0;
         QQuickItem* received = nullptr;
-        const int position = ApplicationManager::showFullSizePic(screen->group, &source, screen,
-                                                                 [&](QQuickItem* copy) {
-                                                                     ++calls;
-                                                                     received = copy;
-                                                                 });
+        const int position = ApplicationManager::showFullSizePic(screen->group, &source, screen, [&](QQuickItem* copy) {
+            ++calls;
+            received = copy;
+        });
         auto* overlay = qobject_cast<FullSizePicture*>(screen->group->childItems().value(position));
         h->settle();
         const QPoint centre = overlay->mapToScene(QPointF(overlay->width() / 2, overlay->height() / 2)).toPoint();
@@ -501,7 +509,7 @@ private slots:
         timer->advance(held);
         if (!prompt) {
             QTest::mouseRelease(h->window(), Qt::LeftButton, {}, centre);
-            QVERIFY(!timer); // stopped and dropped
+            QVERIFY(!timer);                                            // stopped and dropped
             QTest::mousePress(h->window(), Qt::LeftButton, {}, centre); // only the first press counts
             QVERIFY(!timer);
             QCOMPARE(h->popups().count(), 0);

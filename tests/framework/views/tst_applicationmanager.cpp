@@ -127,8 +127,9 @@ private slots:
         QCOMPARE(handler(QStringLiteral("copy")), 30);
         QCOMPARE(screen.calls, QStringList{"3:copy"});
 
-        auto join = velmora::views::partial([](const QString& a, const QString& b, const QString& c) { return a + b + c; },
-                                            QStringLiteral("x"), QStringLiteral("y"));
+        auto join =
+            velmora::views::partial([](const QString& a, const QString& b, const QString& c) { return a + b + c; },
+                                    QStringLiteral("x"), QStringLiteral("y"));
         QCOMPARE(join(QStringLiteral("z")), QStringLiteral("xyz"));
         // Bound values are copies: a later change of the original does not reach the callable.
         QString bound = QStringLiteral("before");

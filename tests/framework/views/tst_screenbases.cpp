@@ -51,7 +51,10 @@ QString nameOf(const QVariant& item)
 class KeptScreen : public AbstractView {
     Q_OBJECT
 public:
-    explicit KeptScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+    explicit KeptScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
+    {
+    }
 
 protected:
     void creationCompleteHandler() override { g_log << QStringLiteral("Kept:created"); }
@@ -74,13 +77,19 @@ protected:
 class NextScreen : public AbstractView {
     Q_OBJECT
 public:
-    explicit NextScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+    explicit NextScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
+    {
+    }
 };
 
 class ChildScreen : public AbstractView {
     Q_OBJECT
 public:
-    explicit ChildScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+    explicit ChildScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
+    {
+    }
 };
 
 // A list screen over a shared list of three brands, that logs its hooks.
@@ -88,7 +97,8 @@ class BrandList : public velmora::views::ListView {
     Q_OBJECT
 public:
     static inline ListPtr s_brands;
-    explicit BrandList(QQuickItem* parent = nullptr) : ListView(parent)
+    explicit BrandList(QQuickItem* parent = nullptr)
+        : ListView(parent)
     {
         setDataProvider(s_brands);
         setNextView(ViewClass::of<NextScreen>());
@@ -116,7 +126,10 @@ protected:
 class GroupScreen : public AbstractView {
     Q_OBJECT
 public:
-    explicit GroupScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+    explicit GroupScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
+    {
+    }
 
 protected:
     QUrl layoutUrl() const override { return QUrl(QStringLiteral("qrc:/tests/framework/views/GroupScreen.ui.qml")); }
@@ -127,7 +140,10 @@ protected:
 class HookScreen : public AbstractView {
     Q_OBJECT
 public:
-    explicit HookScreen(QQuickItem* parent = nullptr) : AbstractView(parent) {}
+    explicit HookScreen(QQuickItem* parent = nullptr)
+        : AbstractView(parent)
+    {
+    }
 
 protected:
     void creationCompleteHandler() override { hook(QStringLiteral("created")); }
@@ -205,7 +221,7 @@ private slots:
         start();
         QPointer<BrandList> list = h->push<BrandList>(QStringLiteral("brands"));
         QVERIFY(list);
-        QTRY_COMPARE(list->list()->y(), 0.0); // slid in
+        QTRY_COMPARE(list->list()->y(), 0.0);       // slid in
         QVERIFY(h->click(QStringLiteral("cell2"))); // Gamma: no children, to the next screen
         QVERIFY(qobject_cast<NextScreen*>(h->activeView()));
         QCOMPARE(nameOf(h->activeView()->viewData()), QStringLiteral("Gamma"));
@@ -225,10 +241,14 @@ private slots:
         QTest::addColumn<bool>("nextNext");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("data");
-        QTest::newRow("one child: the child") << 0 << true << "ChildScreen" << "Alpha One";
-        QTest::newRow("one child, no nextNextView: the item") << 0 << false << "NextScreen" << "Alpha";
-        QTest::newRow("two children: the item") << 1 << true << "NextScreen" << "Beta";
-        QTest::newRow("no children: the item") << 2 << true << "NextScreen" << "Gamma";
+        QTest::newRow("one child: the child") << 0 << true << "ChildScreen"
+                                              << "Alpha One";
+        QTest::newRow("one child, no nextNextView: the item") << 0 << false << "NextScreen"
+                                                              << "Alpha";
+        QTest::newRow("two children: the item") << 1 << true << "NextScreen"
+                                                << "Beta";
+        QTest::newRow("no children: the item") << 2 << true << "NextScreen"
+                                               << "Gamma";
     }
     void tapLeadsToTheNextScreen()
     {
@@ -256,8 +276,8 @@ private slots:
             row->setHeight(80);
             return row;
         });
-        BrandList::s_brands->replace(1, record(QStringLiteral("Beta")));  // a replaced item: its row is made again
-        BrandList::s_brands->append(record(QStringLiteral("Delta"))); // a new item: a new row
+        BrandList::s_brands->replace(1, record(QStringLiteral("Beta"))); // a replaced item: its row is made again
+        BrandList::s_brands->append(record(QStringLiteral("Delta")));    // a new item: a new row
         QTRY_VERIFY(h->find(QStringLiteral("row Beta")));
         QTRY_VERIFY(h->find(QStringLiteral("row Delta")));
         QVERIFY(!h->find(QStringLiteral("row Alpha"))); // cells not touched keep their rows
@@ -340,18 +360,28 @@ private slots:
         QTest::addColumn<QString>("viewState");
         QTest::addColumn<QString>("appState");
         QTest::newRow("android 1280x800@160, portrait: landscape, app unchanged")
-            << "linux 3.4" << QSize(1280, 800) << 160.0 << "portrait" << "landscape" << "normal";
+            << "linux 3.4" << QSize(1280, 800) << 160.0 << "portrait"
+            << "landscape"
+            << "normal";
         QTest::newRow("android 1280x800@160, landscape: app unchanged")
-            << "linux 3.4" << QSize(1280, 800) << 160.0 << "landscape" << "landscape" << "normal";
-        QTest::newRow("android 1280x800@200 follows")
-            << "linux 3.4" << QSize(1280, 800) << 200.0 << "landscape" << "landscape" << "landscape";
+            << "linux 3.4" << QSize(1280, 800) << 160.0 << "landscape"
+            << "landscape"
+            << "normal";
+        QTest::newRow("android 1280x800@200 follows") << "linux 3.4" << QSize(1280, 800) << 200.0 << "landscape"
+                                                      << "landscape"
+                                                      << "landscape";
         QTest::newRow("ipad landscape: app unchanged")
-            << "ipad os 7.0 ipad3,4" << QSize(1536, 2048) << 264.0 << "landscape" << "landscape" << "normal";
+            << "ipad os 7.0 ipad3,4" << QSize(1536, 2048) << 264.0 << "landscape"
+            << "landscape"
+            << "normal";
         QTest::newRow("ipad portrait") << "ipad os 7.0 ipad3,4" << QSize(1536, 2048) << 264.0 << "portrait"
-                                       << "portrait" << "portrait";
-        QTest::newRow("phone landscape") << "linux 3.4" << QSize(480, 800) << 240.0 << "landscape" << "landscape"
+                                       << "portrait"
+                                       << "portrait";
+        QTest::newRow("phone landscape") << "linux 3.4" << QSize(480, 800) << 240.0 << "landscape"
+                                         << "landscape"
                                          << "landscape";
-        QTest::newRow("phone normal: portrait") << "linux 3.4" << QSize(480, 800) << 240.0 << "normal" << "portrait"
+        QTest::newRow("phone normal: portrait") << "linux 3.4" << QSize(480, 800) << 240.0 << "normal"
+                                                << "portrait"
                                                 << "normal";
     }
     void stateHook()
@@ -520,8 +550,8 @@ private slots:
         first->popView(); // covered: its late answer must not pop the screen above it
         QCOMPARE(h->navigator()->length(), 3);
         ApplicationManager::popView();
-        QVERIFY(covering);            // removed, deleted later
-        covering->popView();          // a reply that arrives after its screen was popped
+        QVERIFY(covering);   // removed, deleted later
+        covering->popView(); // a reply that arrives after its screen was popped
         covering->popToFirstView();
         covering->pushView(ViewClass::of<NextScreen>());
         QCOMPARE(h->navigator()->length(), 2);

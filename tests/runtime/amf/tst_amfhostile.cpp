@@ -357,7 +357,7 @@ void TestAmfHostile::noValueContainsItself_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("packet");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("live"); // probes alive while the result is held
+    QTest::addColumn<int>("live");                                 // probes alive while the result is held
     const QByteArray probe = wire("0a 13 15 'test.Probe' 03 'v'"); // traits with the one sealed member v
     const QByteArray collection = wire("0a 07 43 'flex.messaging.io.ArrayCollection'");
     const QByteArray proxy = wire("0a 07 3b 'flex.messaging.io.ObjectProxy'");
@@ -425,8 +425,8 @@ void TestAmfHostile::decodedMemoryStaysUnderTheLimit_data()
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("each");
     QTest::newRow("records") << wire("0a 03 15 'test.Probe'") << wire("0a 01");
-    QTest::newRow("records with members") << wire("0a 23 15 'test.Probe' 03 'v' 03 'n' 01 04 01")
-                                          << wire("0a 01 01 04 01");
+    QTest::newRow("records with members")
+        << wire("0a 23 15 'test.Probe' 03 'v' 03 'n' 01 04 01") << wire("0a 01 01 04 01");
     QTest::newRow("plain objects") << wire("0a 0b 01 01") << wire("0a 01 01");
     QTest::newRow("plain objects with a member") << wire("0a 13 01 03 'a' 01") << wire("0a 01 01");
     QTest::newRow("lists") << wire("09 01 01") << wire("09 01 01");

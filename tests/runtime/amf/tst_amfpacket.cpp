@@ -164,8 +164,8 @@ void TestAmfPacket::hostile_data()
     row("reference out of range", oneBody(wire("07 00 00")), Error::BadReference);
     row("ecma array referring to itself", oneBody(wire("08 00 00 00 01 00 01 'a' 07 00 00 00 00 09")),
         Error::BadReference);
-    row("typed object referring to itself",
-        oneBody(wire("10 00 0a 'test.Probe' 00 01 'v' 07 00 00 00 00 09")), Error::BadReference);
+    row("typed object referring to itself", oneBody(wire("10 00 0a 'test.Probe' 00 01 'v' 07 00 00 00 00 09")),
+        Error::BadReference);
     row("strict array holding itself", oneBody(wire("0a 00 00 00 01 07 00 00")), Error::BadReference);
     row("huge strict array", oneBody(wire("0a ff ff ff ff 05")), Error::BadLength);
     row("huge long string", oneBody(wire("0c ff ff ff ff 'ab'")), Error::BadLength);

@@ -328,8 +328,8 @@ void TestAmfRecords::plainObjectsOfOneTraitsKeepTheirOwnNames_data()
     QTest::addColumn<QString>("expected");
     // Three anonymous objects of one dynamic traits: the names of the second and third against those of the first.
     auto anonymous = [](const char* name, const char* second, const char* third, const char* expected) {
-        const QByteArray text = QByteArray("09 07 01 0a 0b 01 03 'a' 04 01 03 'b' 04 02 01 0a 01 ") + second +
-                                " 0a 01 " + third;
+        const QByteArray text =
+            QByteArray("09 07 01 0a 0b 01 03 'a' 04 01 03 'b' 04 02 01 0a 01 ") + second + " 0a 01 " + third;
         QTest::newRow(name) << wire(text.constData()) << QString::fromUtf8(expected);
     };
     anonymous("same names", "00 04 03 02 04 04 01", "00 04 05 02 04 06 01",
@@ -344,11 +344,11 @@ void TestAmfRecords::plainObjectsOfOneTraitsKeepTheirOwnNames_data()
     anonymous("a repeated name keeps its first place and its last value", "00 04 03 02 04 04 00 04 09 01",
               "00 04 05 02 04 06 01", "[{a:int:1,b:int:2},{a:int:9,b:int:4},{a:int:5,b:int:6}]");
     // An unknown alias with sealed and dynamic members.
-    QTest::newRow("sealed and dynamic")
-        << wire("09 07 01 0a 2b 0f 'x.Other' 03 'z' 03 'a' 04 01 04 02 03 'm' 04 03 01 "
-                "0a 01 04 05 04 06 03 'q' 04 07 01 0a 01 04 08 04 09 06 04 0a 01")
-        << QStringLiteral("[x.Other{z:int:1,a:int:2,m:int:3},x.Other{z:int:5,a:int:6,q:int:7},"
-                          "x.Other{z:int:8,a:int:9,m:int:10}]");
+    QTest::newRow("sealed and dynamic") << wire("09 07 01 0a 2b 0f 'x.Other' 03 'z' 03 'a' 04 01 04 02 03 'm' 04 03 01 "
+                                                "0a 01 04 05 04 06 03 'q' 04 07 01 0a 01 04 08 04 09 06 04 0a 01")
+                                        << QStringLiteral(
+                                               "[x.Other{z:int:1,a:int:2,m:int:3},x.Other{z:int:5,a:int:6,q:int:7},"
+                                               "x.Other{z:int:8,a:int:9,m:int:10}]");
 }
 
 void TestAmfRecords::plainObjectsOfOneTraitsKeepTheirOwnNames()

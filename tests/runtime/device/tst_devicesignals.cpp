@@ -12,7 +12,11 @@ using namespace runtime::device;
 // An item that takes the focus and counts the keys it is given.
 class KeySink : public QQuickItem {
 public:
-    explicit KeySink(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemIsFocusScope); }
+    explicit KeySink(QQuickItem* parent)
+        : QQuickItem(parent)
+    {
+        setFlag(ItemIsFocusScope);
+    }
     int keys = 0;
 
 protected:
@@ -79,13 +83,11 @@ private slots:
         QTest::addColumn<int>("activations");
         QTest::newRow("suspended and back")
             << QList<int>{Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationActive} << 1 << 1;
-        QTest::newRow("hidden then suspended")
-            << QList<int>{Qt::ApplicationHidden, Qt::ApplicationSuspended} << 1 << 0;
+        QTest::newRow("hidden then suspended") << QList<int>{Qt::ApplicationHidden, Qt::ApplicationSuspended} << 1 << 0;
         QTest::newRow("inactive only") << QList<int>{Qt::ApplicationInactive, Qt::ApplicationActive} << 0 << 0;
-        QTest::newRow("two trips")
-            << QList<int>{Qt::ApplicationSuspended, Qt::ApplicationInactive, Qt::ApplicationActive,
-                          Qt::ApplicationHidden, Qt::ApplicationActive}
-            << 2 << 2;
+        QTest::newRow("two trips") << QList<int>{Qt::ApplicationSuspended, Qt::ApplicationInactive,
+                                                 Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationActive}
+                                   << 2 << 2;
     }
     void lifecycleReportsEachTripToTheBackgroundOnce()
     {

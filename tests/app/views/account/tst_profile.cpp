@@ -112,9 +112,9 @@ void ProfileTest::formStartsWithTheCustomer()
     QCOMPARE(profile->customer(), DataModel::instance().customer()); // the same record
     const auto demo = m_server->store().demoCustomer();
     const Fields expected = {
-        {"givenName", demo->givenName()},     {"familyName", demo->familyName()}, {"address", demo->address()},
-        {"homePhone", demo->phone()},         {"cellPhone", demo->cellPhone()},   {"workPhone", demo->workPhone()},
-        {"workExt", demo->workPhoneExt()},    {"emailEdit", demo->email()},
+        {"givenName", demo->givenName()},  {"familyName", demo->familyName()}, {"address", demo->address()},
+        {"homePhone", demo->phone()},      {"cellPhone", demo->cellPhone()},   {"workPhone", demo->workPhone()},
+        {"workExt", demo->workPhoneExt()}, {"emailEdit", demo->email()},
     };
     for (const auto& [field, text] : expected) {
         QVERIFY2(!text.isEmpty(), qPrintable(field));
@@ -125,10 +125,10 @@ void ProfileTest::formStartsWithTheCustomer()
 void ProfileTest::saveSendsTheFormAndKeepsTheAnswer_data()
 {
     QTest::addColumn<Fields>("typed");
-    QTest::newRow("every field") << Fields{{"givenName", "Rana"},         {"familyName", "Khoury"},
-                                           {"address", "Main Street 4"},  {"homePhone", "01555666"},
-                                           {"cellPhone", "03777888"},     {"workPhone", "05123456"},
-                                           {"workExt", "7"},              {"emailEdit", "rana@qor.example"}};
+    QTest::newRow("every field") << Fields{
+        {"givenName", "Rana"},     {"familyName", "Khoury"},         {"address", "Main Street 4"},
+        {"homePhone", "01555666"}, {"cellPhone", "03777888"},        {"workPhone", "05123456"},
+        {"workExt", "7"},          {"emailEdit", "rana@qor.example"}};
     QTest::newRow("the name only") << Fields{{"givenName", "Ramzi"}};
     QTest::newRow("a field emptied") << Fields{{"workExt", ""}};
 }
@@ -161,9 +161,9 @@ void ProfileTest::saveSendsTheFormAndKeepsTheAnswer()
     QVERIFY(sent->fullName().isNull());
     QVERIFY(qIsNaN(sent->offersCount()));
     const QList<QPair<QString, QString (CustomerDataBean::*)() const>> pairs = {
-        {"givenName", &CustomerDataBean::givenName}, {"familyName", &CustomerDataBean::familyName},
-        {"address", &CustomerDataBean::address},     {"homePhone", &CustomerDataBean::phone},
-        {"cellPhone", &CustomerDataBean::cellPhone}, {"workPhone", &CustomerDataBean::workPhone},
+        {"givenName", &CustomerDataBean::givenName},  {"familyName", &CustomerDataBean::familyName},
+        {"address", &CustomerDataBean::address},      {"homePhone", &CustomerDataBean::phone},
+        {"cellPhone", &CustomerDataBean::cellPhone},  {"workPhone", &CustomerDataBean::workPhone},
         {"workExt", &CustomerDataBean::workPhoneExt}, {"emailEdit", &CustomerDataBean::email},
     };
     for (const auto& [field, getter] : pairs) {
@@ -260,9 +260,9 @@ void ProfileTest::passwordChange_data()
     QTest::addColumn<int>("calls");
 
     const QString demo = QStringLiteral("qor-demo-2024");
-    QTest::newRow("new and confirmation differ") << demo << "new-pass-1"
-                                                 << "new-pass-2" << QVariant() << ChangePassword::MismatchMessage
-                                                 << false << 0;
+    QTest::newRow("new and confirmation differ")
+        << demo << "new-pass-1"
+        << "new-pass-2" << QVariant() << ChangePassword::MismatchMessage << false << 0;
     QTest::newRow("differ only in case") << demo << "Secret1"
                                          << "secret1" << QVariant() << ChangePassword::MismatchMessage << false << 0;
     QTest::newRow("wrong old password") << "not-it"

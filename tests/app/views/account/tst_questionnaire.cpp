@@ -165,7 +165,8 @@ void QuestionnaireTest::openingResetsAnswersAndShowsTheFirstTab()
     QVERIFY(tab(1));
     QCOMPARE(list->size(), 2);
     QTRY_COMPARE(rows().size(), 2);
-    QCOMPARE(rows().at(0)->child(QStringLiteral("itemName"))->property("text").toString(), QStringLiteral("Question 1?"));
+    QCOMPARE(rows().at(0)->child(QStringLiteral("itemName"))->property("text").toString(),
+             QStringLiteral("Question 1?"));
 }
 
 void QuestionnaireTest::answersStayAcrossTabs()
@@ -196,9 +197,8 @@ void QuestionnaireTest::submitSendsBothTabsInListOrder_data()
     QTest::addColumn<QStringList>("sent");
 
     QTest::newRow("nothing answered") << Answers{} << 0 << QStringList{"none", "none", "none", "none", "none"};
-    QTest::newRow("both tabs, sent from the second")
-        << Answers{{0, "Poor"}, {1, "Excellent"}, {0, "Good"}} << 1
-        << QStringList{"Poor", "Excellent", "Good", "none", "none"};
+    QTest::newRow("both tabs, sent from the second") << Answers{{0, "Poor"}, {1, "Excellent"}, {0, "Good"}} << 1
+                                                     << QStringList{"Poor", "Excellent", "Good", "none", "none"};
     QTest::newRow("one on each tab, sent from the first")
         << Answers{{1, "Good"}, {0, "Excellent"}} << 0 << QStringList{"Excellent", "Good", "none", "none", "none"};
 }
@@ -304,8 +304,8 @@ void QuestionnaireTest::nullQuestionsIsAnEmptyQuestionnaire()
 // row's item in place.
 void QuestionnaireTest::catalogueQuestionsOnTabsOfEqualSize()
 {
-    const auto decoded = runtime::amf::decode(runtime::amf::encode(
-        runtime::amf::wrap(qSharedPointerCast<QObject>(m_server->store().catalogue().allData()))));
+    const auto decoded = runtime::amf::decode(
+        runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(m_server->store().catalogue().allData()))));
     const auto catalogue = runtime::amf::recordOf<qor::beans::AllDataBean>(decoded.value);
     QVERIFY(catalogue);
     const ListPtr list = catalogue->question();

@@ -47,8 +47,14 @@ struct Stored {
     bool present = false;
     QVariant value;
 };
-Stored missing() { return {}; }
-Stored stored(const QVariant& value) { return {true, value}; }
+Stored missing()
+{
+    return {};
+}
+Stored stored(const QVariant& value)
+{
+    return {true, value};
+}
 
 } // namespace
 
@@ -359,8 +365,8 @@ void SettingsTest::everyWayOutEndsAtTheFirstScreen()
 void SettingsTest::backAfterTheLoginGateSkipsTheLoginForm()
 {
     // As Home sends a user without a customer: the login screen with Settings as its data.
-    QPointer<qor::views::AccountView> account = qobject_cast<qor::views::AccountView*>(m_h->push(
-        ViewClass::named(QStringLiteral("AccountView")), QVariant::fromValue(ViewClass::named("Settings"))));
+    QPointer<qor::views::AccountView> account = qobject_cast<qor::views::AccountView*>(
+        m_h->push(ViewClass::named(QStringLiteral("AccountView")), QVariant::fromValue(ViewClass::named("Settings"))));
     QVERIFY(account);
     m_h->settle();
     account->input(QStringLiteral("email"))->setText(m_server->demoEmail());

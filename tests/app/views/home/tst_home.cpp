@@ -174,8 +174,8 @@ void TestHome::buttonsAndTheirGate()
 void TestHome::buttonsCarryTheirLabels()
 {
     startApp();
-    const QStringList expected = {"Showroom", "Maintenance", "Assistance", "Used Vehicles", "Inspection Fee",
-                                  "Rent a Car", "Dealers", "News", "My Account"};
+    const QStringList expected = {"Showroom",   "Maintenance", "Assistance", "Used Vehicles", "Inspection Fee",
+                                  "Rent a Car", "Dealers",     "News",       "My Account"};
     QStringList shown;
     for (const Home::Module& module : Home::modules()) {
         auto* button = qobject_cast<velmora::components::ImageButton*>(m_harness->find(module.button));

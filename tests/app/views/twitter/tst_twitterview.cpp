@@ -244,7 +244,7 @@ void TwitterViewTest::prefilledStatus()
     share.isVideo = kind == "video";
     share.appInfo = record({{"linkStore", "https://store.example/qor"}});
     share.newsShare = record({{"name", "Q7 launch"}, {"link", "https://qor.example/n/1"}});
-    share.modelTypeShare = 
+    share.modelTypeShare =
         record({{"parentName", "QOR Q7"}, {"name", "2.0 Turbo"}, {"fbImageUrl", "https://qor.example/q7.jpg"}});
     share.videoShare = record({{"videoUrl", "https://video.example/q7"}});
     m_store->seed(kStore, kKey, stored(FakeTwitterServer::AccessToken));
