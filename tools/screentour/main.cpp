@@ -192,6 +192,26 @@ velmora::components::ApplicationMenu* shareMenu()
     return menu;
 }
 
+// A copy of the sample's details of the first model type of `category`, as the app reads them back from its file
+// (null when the catalogue has none); with `store`, also written to that file, as a download would.
+QVariant modelTypeCopy(qor::server::SampleServer& server, int category, bool store)
+{
+    auto& catalogue = server.store().catalogue();
+    for (int id : catalogue.modelTypeIds()) {
+        const auto details = catalogue.modelTypeDetails(id);
+        if (int(details->categoryId()) != category)
+            continue;
+        const QVariant copy =
+            runtime::amf::decode(runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details)))).value;
+        if (store)
+            velmora::datastorage::DataManager::instance().writeData(
+                velmora::datastorage::DataStorage::fileCache(),
+                qor::model::DataModel::ModelTypeFilePrefix + QString::number(id), copy);
+        return copy;
+    }
+    return QVariant();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -424,23 +444,7 @@ int main(int argc, char** argv)
         qor::server::SampleServer server;
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
-            auto& catalogue = server.store().catalogue();
-            const auto stored = [&catalogue](int category) {
-                for (int id : catalogue.modelTypeIds()) {
-                    const auto details = catalogue.modelTypeDetails(id);
-                    if (int(details->categoryId()) != category)
-                        continue;
-                    const QVariant copy =
-                        runtime::amf::decode(
-                            runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
-                            .value;
-                    velmora::datastorage::DataManager::instance().writeData(
-                        velmora::datastorage::DataStorage::fileCache(),
-                        qor::model::DataModel::ModelTypeFilePrefix + QString::number(id), copy);
-                    return copy;
-                }
-                return QVariant();
-            };
+            const auto stored = [&server](int category) { return modelTypeCopy(server, category, true); };
             qor::Main main;
             main.start(&window);
             waitForIdle(main);
@@ -484,18 +488,7 @@ int main(int argc, char** argv)
         qor::server::SampleServer server;
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
-            auto& catalogue = server.store().catalogue();
-            const auto stored = [&catalogue](int category) {
-                for (int id : catalogue.modelTypeIds()) {
-                    const auto details = catalogue.modelTypeDetails(id);
-                    if (int(details->categoryId()) != category)
-                        continue;
-                    return runtime::amf::decode(
-                               runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
-                        .value;
-                }
-                return QVariant();
-            };
+            const auto stored = [&server](int category) { return modelTypeCopy(server, category, false); };
             qor::Main main;
             main.start(&window);
             waitForIdle(main);
@@ -539,23 +532,7 @@ int main(int argc, char** argv)
         qor::server::SampleServer server;
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
-            auto& catalogue = server.store().catalogue();
-            const auto stored = [&catalogue](int category) {
-                for (int id : catalogue.modelTypeIds()) {
-                    const auto details = catalogue.modelTypeDetails(id);
-                    if (int(details->categoryId()) != category)
-                        continue;
-                    const QVariant copy =
-                        runtime::amf::decode(
-                            runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
-                            .value;
-                    velmora::datastorage::DataManager::instance().writeData(
-                        velmora::datastorage::DataStorage::fileCache(),
-                        qor::model::DataModel::ModelTypeFilePrefix + QString::number(id), copy);
-                    return copy;
-                }
-                return QVariant();
-            };
+            const auto stored = [&server](int category) { return modelTypeCopy(server, category, true); };
             qor::Main main;
             main.start(&window);
             waitForIdle(main);
@@ -705,17 +682,7 @@ int main(int argc, char** argv)
         qor::server::SampleServer server;
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
-            auto& catalogue = server.store().catalogue();
-            const auto stored = [&catalogue](int category) {
-                for (int id : catalogue.modelTypeIds()) {
-                    const auto details = catalogue.modelTypeDetails(id);
-                    if (int(details->categoryId()) == category)
-                        return runtime::amf::decode(
-                                   runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(details))))
-                            .value;
-                }
-                return QVariant();
-            };
+            const auto stored = [&server](int category) { return modelTypeCopy(server, category, false); };
             qor::Main main;
             main.start(&window);
             waitForIdle(main);
