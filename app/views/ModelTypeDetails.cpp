@@ -2,7 +2,7 @@
 
 #include "app/beans/CustomerDataBean.h"
 #include "app/model/AssetsModel.h"
-#include "app/views/EmailFooter.h"
+#include "app/views/EmailData.h"
 #include "app/views/ModelTypeShareMenu.h"
 #include "framework/events/Broadcaster.h"
 #include "framework/model/ServicesModel.h"
@@ -265,8 +265,8 @@ QVariant ModelTypeDetails::emailData() const
     const QString subject = record.parentName() + QLatin1Char(' ') + record.name();
     const QString content =
         QStringLiteral("<!DOCTYPE HTML><html><body>Dear Friend,<br><br>Please find below the link related to the ") +
-        htmlText(record.parentName()) + QLatin1Char(' ') + htmlText(record.name()) + QStringLiteral(".<br><br>") +
-        htmlText(record.fbImageUrl()) + commonEmailFooter();
+        EmailData::escaped(record.parentName()) + QLatin1Char(' ') + EmailData::escaped(record.name()) +
+        QStringLiteral(".<br><br>") + EmailData::escaped(record.fbImageUrl()) + EmailData::footer();
     return plainObject({{QStringLiteral("subject"), subject}, {QStringLiteral("content"), content}});
 }
 

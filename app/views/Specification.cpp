@@ -3,7 +3,6 @@
 #include "app/model/AssetsModel.h"
 #include "app/model/DataModel.h"
 #include "app/views/EmailData.h"
-#include "app/views/EmailFooter.h"
 #include "app/views/SpecificationInnerClass0.h"
 #include "app/views/SpecificationShareMenu.h"
 #include "framework/components/DropDownButton.h"
@@ -68,8 +67,8 @@ runtime::amf::ObjectPtr mapOf(const DropDownButton* picker)
 
 QString cell(const QString& value)
 {
-    return QStringLiteral("<td align='center'>") + (value.isNull() ? Specification::NoValue : htmlText(value)) +
-           QStringLiteral("</td>");
+    return QStringLiteral("<td align='center'>") +
+           (value.isNull() ? Specification::NoValue : EmailData::escaped(value)) + QStringLiteral("</td>");
 }
 
 } // namespace
@@ -242,7 +241,7 @@ QQuickItem* Specification::makeRow(QQuickItem* cellItem, int index, const QVaria
 QString Specification::emailTableRow(const QVariant& type) const
 {
     const QString key = idText(runtime::amf::field(type, QStringLiteral("id")));
-    const QString name = htmlText(textField(type, QStringLiteral("name")));
+    const QString name = EmailData::escaped(textField(type, QStringLiteral("name")));
     const DropDownButton* one = buttonOneCompare();
     const DropDownButton* two = buttonTwoCompare();
     const bool hasOne = hasPick(one);
@@ -253,7 +252,7 @@ QString Specification::emailTableRow(const QVariant& type) const
     if (hasOne && hasTwo && (value1 != value2 || value1.isNull() != value2.isNull())) {
         out += QStringLiteral("<th><font color=RED>") + name + QStringLiteral("</FONT></th>") + cell(value1);
         out += value2.isNull() ? cell(value2)
-                               : QStringLiteral("<td align='center'><FONT COLOR=RED>") + htmlText(value2) +
+                               : QStringLiteral("<td align='center'><FONT COLOR=RED>") + EmailData::escaped(value2) +
                                      QStringLiteral("</FONT></td>");
     } else {
         out += QStringLiteral("<th>") + name + QStringLiteral("</th>");
@@ -269,20 +268,21 @@ QString Specification::emailBody() const
 {
     const DropDownButton* one = buttonOneCompare();
     const DropDownButton* two = buttonTwoCompare();
-    const QString heading = htmlText(m_heading);
+    const QString heading = EmailData::escaped(m_heading);
     const QString captionOne = one ? one->label() : NoPickCaption;
     const QString captionTwo = two ? two->label() : NoPickCaption;
     QString body = QStringLiteral("<!DOCTYPE HTML><html><body>Dear Friend,<br><br>Please find below the "
                                   "specifications of ") +
                    heading;
     if (captionTwo != NoPickCaption && hasPick(two))
-        body += QStringLiteral(" Compare to ") + htmlText(textField(two->selectedItem(), QStringLiteral("name")));
+        body +=
+            QStringLiteral(" Compare to ") + EmailData::escaped(textField(two->selectedItem(), QStringLiteral("name")));
     body += QStringLiteral(".<br><br>");
     body +=
         QStringLiteral("<table border='1'cellspacing='0' cellpadding='0'><tr><th>") + heading + QStringLiteral("</th>");
     for (const QString& caption : {captionOne, captionTwo}) {
         if (caption != NoPickCaption)
-            body += QStringLiteral("<th>") + htmlText(caption) + QStringLiteral("</th>");
+            body += QStringLiteral("<th>") + EmailData::escaped(caption) + QStringLiteral("</th>");
     }
     body += QStringLiteral("</tr>");
     if (m_specsType) {
@@ -297,7 +297,7 @@ QString Specification::emailBody() const
                            "notice.<br>");
     body += QStringLiteral("<u>N.B:</u> Any increase in customs duties or VAT, will be charged on customer's "
                            "account.<br>");
-    return body + comparisonEmailFooter();
+    return body + EmailData::comparisonFooter();
 }
 
 QVariant Specification::emailData() const

@@ -7,7 +7,7 @@
 #include "app/beans/ModelTypeBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/ColorView.h"
-#include "app/views/EmailFooter.h"
+#include "app/views/EmailData.h"
 #include "app/views/ModelTypeDetails.h"
 #include "framework/datastorage/DataManager.h"
 #include "framework/events/Broadcaster.h"
@@ -440,7 +440,7 @@ void TestModelTypeDetails::emailTexts()
         QString::fromUtf8(buildsettings::footerWebsite) +
         QStringLiteral("  </font><br><br><font color=green size=1> Think of the environment; please don't print "
                        "this e-mail unless you really need to.</font>");
-    QCOMPARE(views::commonEmailFooter(), footer);
+    QCOMPARE(views::EmailData::footer(), footer);
     const QString expected =
         QStringLiteral("<!DOCTYPE HTML><html><body>Dear Friend,<br><br>Please find below the link related to the ") +
         shownModel + QLatin1Char(' ') + shownModelType + QStringLiteral(".<br><br>") + shownLink + footer;

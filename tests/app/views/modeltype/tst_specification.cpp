@@ -6,7 +6,6 @@
 #include "app/beans/ProductBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/EmailData.h"
-#include "app/views/EmailFooter.h"
 #include "app/views/Specification.h"
 #include "app/views/SpecificationInnerClass0.h"
 #include "framework/components/DropDownButton.h"
@@ -310,7 +309,7 @@ void TestSpecification::email()
         "contact us.<br><br><u>N.B:</u> In case of credit, 1percent additional mortgage fees on Registration "
         "fees.<br><u>N.B:</u> All the prices, options and other details can change without any prior notice.<br>"
         "<u>N.B:</u> Any increase in customs duties or VAT, will be charged on customer's account.<br>" +
-        qor::views::comparisonEmailFooter();
+        qor::views::EmailData::comparisonFooter();
     QCOMPARE(screen->emailBody(), expected);
     const EmailData data = EmailData::from(screen->emailData());
     QCOMPARE(data.subject, QStringLiteral("K5 1.6 Specs"));
