@@ -684,6 +684,11 @@ QSharedPointer<beans::ModelTypeBean> SampleCatalogue::buildModelType(const Categ
     modelType->setIconUrl(addPicture(QStringLiteral("modeltype-%1.png").arg(seed.id), [=] {
         return SamplePictures::vehicle(shape, typeColour, {320, 200}, typeCaption);
     }));
+    // The node carries the accessories of its details too: the model-type page lists them from the node.
+    if (!seed.productIds.isEmpty()) {
+        if (const auto first = m_products.value(seed.productIds.constFirst()); first && first->accessories())
+            modelType->setAccessories(list(first->accessories()->source()));
+    }
     return modelType;
 }
 

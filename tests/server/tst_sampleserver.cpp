@@ -277,6 +277,8 @@ void TestSampleServer::catalogueDecodesIntoTheAppsRecords()
         const auto modelType = amf::recordOf<ModelTypeBean>(model->childNodes()->at(0));
         QVERIFY(modelType);
         QCOMPARE(int(modelType->categoryId()), int(category->id()));
+        // The model-type page lists the accessories of its catalogue node, so the node carries them.
+        QVERIFY(modelType->accessories() && modelType->accessories()->size() > 0);
     }
     QCOMPARE(names, (QStringList{"CARS", "BIKES", "TRUCKS", "BUSES"}));
     QCOMPARE(ids, (QList<int>{1, 2, 3, 4}));
