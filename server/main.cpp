@@ -4,7 +4,7 @@
 //
 // Prints the port it listens on (port 0 picks a free one), then every mail it would send.
 
-#include "server/FailureSpec.h"
+#include "server/FailureRule.h"
 #include "server/SampleServer.h"
 
 #include <QCommandLineParser>
@@ -50,14 +50,14 @@ int main(int argc, char* argv[])
     if (parser.isSet(passwordOption))
         options.demoPassword = parser.value(passwordOption);
     options.mailLog = &out; // the mails it would send (passwords of new customers) are printed here
-    QList<qor::server::FailureSpec> failures;
+    QList<qor::server::FailureRule> failures;
     for (const QString& text : parser.values(failOption)) {
-        const auto parsed = qor::server::parseFailureSpec(text);
+        const auto parsed = qor::server::parseFailureRule(text);
         if (parsed.hasError()) {
             err << "qor-sample-server: " << parsed.errorString() << Qt::endl;
             return 2;
         }
-        failures.append(parsed.spec);
+        failures.append(parsed.rule);
     }
     qor::server::SampleServer server(options);
     for (const auto& failure : failures)

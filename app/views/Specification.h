@@ -1,6 +1,6 @@
 #pragma once
 
-// "SPECIFICATIONS": the technical specification of a model type's products, one row per specification type with
+// "SPECIFICATIONS": the technical data of a model type's products, one row per data type with
 // one value column per picked product. Two pickers (`buttonOneCompare`, `buttonTwoCompare`) choose the products;
 // a row whose two values differ is drawn red. The share menu mails the table through EmailView. Pushed by the
 // model-type page with the model type's products:

@@ -1,6 +1,6 @@
 #pragma once
 
-// One row of the specification table: the type's name, picker 1's value and (unless in one-product mode) picker
+// One row of the comparison table: the type's name, picker 1's value and (unless in one-product mode) picker
 // 2's value. When the two values differ the name and value 2 are red (#FF0000), otherwise white. The row reads
 // its texts again whenever its screen refreshes the table.
 //

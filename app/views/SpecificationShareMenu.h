@@ -1,6 +1,6 @@
 #pragma once
 
-// The share menu of the specification table (`shareMenu`): the button `email`, which the screen answers.
+// The share menu of the comparison screen (`shareMenu`): the button `email`, which the screen answers.
 //
 //   auto* menu = new SpecificationShareMenu(screen);      // owned by the screen
 //   ApplicationManager::showMenu(menu);

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import qor.views
 
-// The one share entry of the specification table.
+// The one share entry of the comparison screen.
 Item {
     id: root
     required property SpecificationShareMenu view

@@ -12,7 +12,7 @@
 #include "runtime/amf/Codec.h"
 #include "runtime/remoting/Channel.h"
 #include "runtime/remoting/Messages.h"
-#include "server/FailureSpec.h"
+#include "server/FailureRule.h"
 #include "server/SampleServer.h"
 
 #include <QImage>
@@ -183,8 +183,8 @@ private slots:
     void pingWithoutCookieOpensNoSession();
     void sessionsEndWhenIdle();
     void registrationMailIsPrintedWithThePassword();
-    void failureSpecsParse_data();
-    void failureSpecsParse();
+    void failureRulesParse_data();
+    void failureRulesParse();
     void scriptedFailuresReachTheClient_data();
     void scriptedFailuresReachTheClient();
     void connectionsFollowTheHttpVersionAndConnectionHeader_data();
@@ -752,9 +752,9 @@ void TestSampleServer::registrationMailIsPrintedWithThePassword()
     QVERIFY(printed.endsWith(QStringLiteral("----- end of mail -----\n")));
 }
 
-void TestSampleServer::failureSpecsParse_data()
+void TestSampleServer::failureRulesParse_data()
 {
-    using Kind = qor::server::FailureSpec::Kind;
+    using Kind = qor::server::FailureRule::Kind;
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key"); // empty: refused
     QTest::addColumn<int>("kind");
@@ -796,30 +796,30 @@ void TestSampleServer::failureSpecsParse_data()
                                 << "" << 0 << 0 << "count";
 }
 
-void TestSampleServer::failureSpecsParse()
+void TestSampleServer::failureRulesParse()
 {
     QFETCH(QString, text);
     QFETCH(QString, key);
     QFETCH(int, kind);
     QFETCH(int, count);
     QFETCH(QString, error);
-    const auto parsed = qor::server::parseFailureSpec(text);
+    const auto parsed = qor::server::parseFailureRule(text);
     if (key.isEmpty()) {
         QVERIFY(parsed.hasError());
         QVERIFY2(parsed.errorString().contains(error), qPrintable(parsed.errorString()));
-        QVERIFY(parsed.errorString().contains(text)); // says which spec
+        QVERIFY(parsed.errorString().contains(text)); // says which rule
         QVERIFY(parsed.errorString().contains(QStringLiteral("http500, fault, garbage, drop, hang"))); // and what is
         return;
     }
     QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
-    QCOMPARE(parsed.spec.key, key);
-    QCOMPARE(int(parsed.spec.kind), kind);
-    QCOMPARE(parsed.spec.count, count);
+    QCOMPARE(parsed.rule.key, key);
+    QCOMPARE(int(parsed.rule.kind), kind);
+    QCOMPARE(parsed.rule.count, count);
 }
 
 void TestSampleServer::scriptedFailuresReachTheClient_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("rule");
     QTest::addColumn<int>("faultKind");
     QTest::addColumn<int>("failures"); // calls that fail before one answers
     QTest::newRow("http500") << "getLatestVersion:http500:1" << int(Fault::Kind::HttpStatus) << 1;
@@ -829,15 +829,15 @@ void TestSampleServer::scriptedFailuresReachTheClient_data()
     QTest::newRow("hang") << "getLatestVersion:hang:1" << int(Fault::Kind::Timeout) << 1;
 }
 
-// End to end: the spec as the command line takes it, scripted on the server, seen by the app's channel.
+// End to end: the rule as the command line takes it, scripted on the server, seen by the app's channel.
 void TestSampleServer::scriptedFailuresReachTheClient()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, rule);
     QFETCH(int, faultKind);
     QFETCH(int, failures);
-    const auto parsed = qor::server::parseFailureSpec(spec);
+    const auto parsed = qor::server::parseFailureRule(rule);
     QVERIFY2(!parsed.hasError(), qPrintable(parsed.errorString()));
-    qor::server::applyFailure(*m_server, parsed.spec);
+    qor::server::applyFailure(*m_server, parsed.rule);
     const auto callOnce = [this] {
         return callAt(m_server->endpoint(), QStringLiteral("qorService"), QStringLiteral("getLatestVersion"), {0}, 1);
     };
@@ -849,7 +849,7 @@ void TestSampleServer::scriptedFailuresReachTheClient()
         if (faultKind == int(Fault::Kind::HttpStatus))
             QCOMPARE(failed.fault.httpStatus, 500);
     }
-    if (parsed.spec.count == 0)
+    if (parsed.rule.count == 0)
         return; // fails for good
     const Answer answered = callOnce();
     QVERIFY2(!answered.faulted, qPrintable(answered.fault.faultString));

@@ -4,7 +4,7 @@
 //
 //   qor-sample-server --fail getAllData:http500 --fail login:fault:2
 //
-// A spec is OPERATION:KIND[:COUNT]. OPERATION is a remoting operation ("getAllNews") or one of the commands ping,
+// A rule is OPERATION:KIND[:COUNT]. OPERATION is a remoting operation ("getAllNews") or one of the commands ping,
 // login and logout; KIND is http500, fault, garbage, drop or hang; COUNT is how many calls fail before the operation
 // answers normally again (all of them when it is left out).
 
@@ -17,7 +17,7 @@ namespace qor::server {
 
 class SampleServer;
 
-struct FailureSpec {
+struct FailureRule {
     enum class Kind { Http500, Fault, Garbage, Drop, Hang };
     QString key; // the script key: the operation, or the command's key (command::login)
     Kind kind = Kind::Fault;
@@ -26,16 +26,16 @@ struct FailureSpec {
     Script script() const;
 };
 
-struct FailureSpecResult {
-    FailureSpec spec;
-    QString error; // empty when the spec is good
+struct FailureRuleResult {
+    FailureRule rule;
+    QString error; // empty when the rule is good
     bool hasError() const { return !error.isEmpty(); }
     QString errorString() const { return error; }
 };
 
-FailureSpecResult parseFailureSpec(const QString& text);
+FailureRuleResult parseFailureRule(const QString& text);
 QStringList failureKindNames();
 // Scripts the failure on the server: `count` times once, or always.
-void applyFailure(SampleServer& server, const FailureSpec& spec);
+void applyFailure(SampleServer& server, const FailureRule& rule);
 
 } // namespace qor::server

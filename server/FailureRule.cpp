@@ -1,4 +1,4 @@
-#include "server/FailureSpec.h"
+#include "server/FailureRule.h"
 
 #include "server/SampleServer.h"
 
@@ -10,13 +10,13 @@ constexpr int kMaxCount = 10000;
 
 struct KindName {
     const char* name;
-    FailureSpec::Kind kind;
+    FailureRule::Kind kind;
 };
 
 constexpr KindName kKinds[] = {
-    {"http500", FailureSpec::Kind::Http500}, {"fault", FailureSpec::Kind::Fault},
-    {"garbage", FailureSpec::Kind::Garbage}, {"drop", FailureSpec::Kind::Drop},
-    {"hang", FailureSpec::Kind::Hang},
+    {"http500", FailureRule::Kind::Http500}, {"fault", FailureRule::Kind::Fault},
+    {"garbage", FailureRule::Kind::Garbage}, {"drop", FailureRule::Kind::Drop},
+    {"hang", FailureRule::Kind::Hang},
 };
 
 // Bytes that no AMF reader takes for a packet, sent as if they were one.
@@ -33,9 +33,9 @@ QString commandKey(const QString& operation)
     return operation;
 }
 
-FailureSpecResult failed(const QString& text, const QString& why)
+FailureRuleResult failed(const QString& text, const QString& why)
 {
-    FailureSpecResult result;
+    FailureRuleResult result;
     result.error = QStringLiteral("bad failure \"%1\": %2 (expected OPERATION:KIND[:COUNT], KIND one of %3)")
                        .arg(text, why, failureKindNames().join(QStringLiteral(", ")));
     return result;
@@ -51,7 +51,7 @@ QStringList failureKindNames()
     return names;
 }
 
-Script FailureSpec::script() const
+Script FailureRule::script() const
 {
     switch (kind) {
     case Kind::Http500:
@@ -69,7 +69,7 @@ Script FailureSpec::script() const
     return Script::answer();
 }
 
-FailureSpecResult parseFailureSpec(const QString& text)
+FailureRuleResult parseFailureRule(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() < 2 || parts.size() > 3)
@@ -81,12 +81,12 @@ FailureSpecResult parseFailureSpec(const QString& text)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
             return failed(text, QStringLiteral("the operation is not a name"));
     }
-    FailureSpecResult result;
-    result.spec.key = commandKey(operation);
+    FailureRuleResult result;
+    result.rule.key = commandKey(operation);
     bool known = false;
     for (const auto& k : kKinds) {
         if (parts.at(1) == QLatin1String(k.name)) {
-            result.spec.kind = k.kind;
+            result.rule.kind = k.kind;
             known = true;
         }
     }
@@ -97,19 +97,19 @@ FailureSpecResult parseFailureSpec(const QString& text)
         const int count = parts.at(2).toInt(&ok);
         if (!ok || count < 1 || count > kMaxCount || !parts.at(2).at(0).isDigit())
             return failed(text, QStringLiteral("the count is not a number from 1 to %1").arg(kMaxCount));
-        result.spec.count = count;
+        result.rule.count = count;
     }
     return result;
 }
 
-void applyFailure(SampleServer& server, const FailureSpec& spec)
+void applyFailure(SampleServer& server, const FailureRule& rule)
 {
-    if (spec.count == 0) {
-        server.script(spec.key, spec.script(), Times::Always);
+    if (rule.count == 0) {
+        server.script(rule.key, rule.script(), Times::Always);
         return;
     }
-    for (int i = 0; i < spec.count; ++i)
-        server.script(spec.key, spec.script(), Times::Once);
+    for (int i = 0; i < rule.count; ++i)
+        server.script(rule.key, rule.script(), Times::Once);
 }
 
 } // namespace qor::server
