@@ -14,6 +14,13 @@ CatalogueApp::CatalogueApp(QSize size)
     harness.start();
 }
 
+QVariant plain(const QList<QPair<QString, QVariant>>& fields)
+{
+    runtime::amf::ObjectPtr object(new runtime::amf::GenericObject);
+    static_cast<runtime::amf::GenericObject*>(object.data())->setFields(fields);
+    return runtime::amf::wrap(object);
+}
+
 QObject* objectIn(const QVariant& value)
 {
     return runtime::amf::objectOf(value).data();

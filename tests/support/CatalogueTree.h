@@ -12,6 +12,8 @@
 
 #include "runtime/collections/ObservableList.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -28,6 +30,9 @@ struct CatalogueApp {
     qor::Main* main;
     ScreenHarness harness;
 };
+
+// A plain object (no class) with these fields in this order, as the codec reads one.
+QVariant plain(const QList<QPair<QString, QVariant>>& fields);
 
 // The record a catalogue value wraps, for comparing identities; null when it wraps none.
 QObject* objectIn(const QVariant& value);

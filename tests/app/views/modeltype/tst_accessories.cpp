@@ -19,6 +19,7 @@
 #include "runtime/ui/OneShotTimer.h"
 #include "runtime/ui/ViewNavigator.h"
 #include "server/SamplePictures.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
 
@@ -51,24 +52,9 @@ using velmora::views::FullSizePicture;
 
 namespace {
 
-struct App {
-    App()
-        : main(new qor::Main)
-        , harness({480, 800}, main)
-    {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
-    }
-    qor::Main* main;
-    ScreenHarness harness;
-};
+using App = qor::testsupport::CatalogueApp; // the app on an offscreen window, on "Start"
 
-QVariant plain(const QList<QPair<QString, QVariant>>& fields)
-{
-    ObjectPtr object(new runtime::amf::GenericObject);
-    static_cast<runtime::amf::GenericObject*>(object.data())->setFields(fields);
-    return runtime::amf::wrap(object);
-}
+using qor::testsupport::plain;
 
 // The catalogue's groups, in catalogue order, ids as reals.
 void setGroups(const QList<QPair<double, QString>>& groups)

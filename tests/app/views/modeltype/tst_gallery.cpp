@@ -16,6 +16,7 @@
 #include "runtime/device/Stage.h"
 #include "runtime/ui/OneShotTimer.h"
 #include "server/SamplePictures.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
@@ -43,24 +44,14 @@ using velmora::utils::CacheManager;
 
 namespace {
 
-struct App {
+struct App : qor::testsupport::CatalogueApp {
     explicit App(QSize size = {1024, 600})
-        : main(new qor::Main)
-        , harness(size, main)
+        : CatalogueApp(size)
     {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
     }
-    qor::Main* main;
-    ScreenHarness harness;
 };
 
-QVariant plain(const QList<QPair<QString, QVariant>>& fields)
-{
-    ObjectPtr object(new runtime::amf::GenericObject);
-    static_cast<runtime::amf::GenericObject*>(object.data())->setFields(fields);
-    return runtime::amf::wrap(object);
-}
+using qor::testsupport::plain;
 
 const QList<QPair<int, QString>> kGroups = {{0, "All"}, {1, "Exterior"}, {2, "Interior"}, {3, "Details"}};
 

@@ -13,6 +13,7 @@
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/ui/ViewNavigator.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
 
@@ -38,24 +39,9 @@ using velmora::datastorage::DataStorage;
 
 namespace {
 
-struct App {
-    App()
-        : main(new qor::Main)
-        , harness({480, 800}, main)
-    {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
-    }
-    qor::Main* main;
-    ScreenHarness harness;
-};
+using App = qor::testsupport::CatalogueApp; // the app on an offscreen window, on "Start"
 
-QVariant plain(const QList<QPair<QString, QVariant>>& fields)
-{
-    ObjectPtr object(new runtime::amf::GenericObject);
-    static_cast<runtime::amf::GenericObject*>(object.data())->setFields(fields);
-    return runtime::amf::wrap(object);
-}
+using qor::testsupport::plain;
 
 // The catalogue's specification types, ids as the wire gives them (reals).
 void setSpecsTypes()

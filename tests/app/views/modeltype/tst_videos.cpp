@@ -11,6 +11,7 @@
 #include "runtime/services/UrlOpener.h"
 #include "runtime/ui/StyleRegistry.h"
 #include "server/SamplePictures.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
@@ -38,16 +39,11 @@ Q_DECLARE_METATYPE(VideosInnerClass0::Layout)
 
 namespace {
 
-struct App {
+struct App : qor::testsupport::CatalogueApp {
     explicit App(QSize size = {480, 800})
-        : main(new qor::Main)
-        , harness(size, main)
+        : CatalogueApp(size)
     {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
     }
-    qor::Main* main;
-    ScreenHarness harness;
 };
 
 QVariant video(const QString& name, const QVariant& url, bool withImage = true)

@@ -11,6 +11,7 @@
 #include "runtime/device/MemoryReclaim.h"
 #include "runtime/device/Stage.h"
 #include "runtime/ui/PictureItem.h"
+#include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
@@ -40,16 +41,11 @@ namespace {
 const QString kExterior = View360::Exterior;
 const QString kInterior = View360::Interior;
 
-struct App {
+struct App : qor::testsupport::CatalogueApp {
     explicit App(QSize size = {800, 480})
-        : main(new qor::Main)
-        , harness(size, main)
+        : CatalogueApp(size)
     {
-        main->setFirstView(ViewClass::named(QStringLiteral("Start")));
-        harness.start();
     }
-    qor::Main* main;
-    ScreenHarness harness;
 };
 
 // A frame: a picture of the given size whose top-left pixel tells the frame's number.
