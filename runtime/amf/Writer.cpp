@@ -110,9 +110,26 @@ void Writer::writeUtf8(const QString& text)
         writeU8(0x01);
         return;
     }
-    const auto it = m_strings.constFind(text);
-    if (it != m_strings.cend()) {
-        writeU29(quint32(*it) << 1);
+    const qsizetype known = m_strings.size();
+    int& index = m_strings[text]; // one lookup: a new text is entered with 0
+    if (m_strings.size() == known) {
+        writeU29(quint32(index) << 1);
+        return;
+    }
+    index = int(known);
+    // Most texts are ASCII: their UTF-8 is their characters, copied straight into the output.
+    const QChar* chars = text.constData();
+    const qsizetype length = text.size();
+    qsizetype ascii = 0;
+    while (ascii < length && chars[ascii].unicode() < 0x80)
+        ++ascii;
+    if (ascii == length && length <= kMaxLength) {
+        writeU29((quint32(length) << 1) | 1);
+        const qsizetype at = m_out.size();
+        m_out.resize(at + length);
+        char* out = m_out.data() + at;
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = char(chars[i].unicode());
         return;
     }
     QByteArray utf8 = text.toUtf8();
@@ -120,7 +137,6 @@ void Writer::writeUtf8(const QString& text)
         qWarning("amf: a text of %lld bytes cut to the longest length AMF 3 can carry", qint64(utf8.size()));
         utf8.truncate(kMaxLength);
     }
-    m_strings.insert(text, int(m_strings.size()));
     writeU29((quint32(utf8.size()) << 1) | 1);
     m_out.append(utf8);
 }
@@ -142,6 +158,9 @@ void Writer::resetTables()
     m_objects.clear();
     m_objectCount = 0;
     m_traits.clear();
+    m_dynamicTraits = -1;
+    m_collectionTraits = -1;
+    m_sealedByNames.clear();
     for (RecordClass& record : m_classes)
         record.traitsIndex = -1;
 }
@@ -161,7 +180,7 @@ void Writer::writeValue(const QVariant& value)
         writeU8(marker::Double);
         writeDouble(value.toDouble());
     } else if (id == QMetaType::QString) {
-        writeString(value.toString());
+        writeString(*static_cast<const QString*>(value.constData()));
     } else if (id == QMetaType::QDateTime) {
         writeDate(value.toDateTime());
     } else if (id == QMetaType::QVariantList || id == QMetaType::QStringList) {
@@ -182,45 +201,39 @@ void Writer::writeCustom(const QVariant& value)
 {
     const QMetaType type = value.metaType();
     if (type == QMetaType::fromType<ObjectPtr>()) {
-        writeObject(value.value<ObjectPtr>());
+        writeObject(*static_cast<const ObjectPtr*>(value.constData()));
     } else if (type == QMetaType::fromType<ListPtr>()) {
-        writeList(value.value<ListPtr>());
+        writeList(*static_cast<const ListPtr*>(value.constData()));
     } else if (type == QMetaType::fromType<BytesPtr>()) {
-        writeSharedBytes(value.value<BytesPtr>());
+        writeSharedBytes(*static_cast<const BytesPtr*>(value.constData()));
     } else if (type == QMetaType::fromType<XmlDocument>()) {
         writeXml(marker::XmlDocument, value.value<XmlDocument>().text);
     } else if (type == QMetaType::fromType<Xml>()) {
         writeXml(marker::Xml, value.value<Xml>().text);
     } else if (type == QMetaType::fromType<MixedArray>() || type == QMetaType::fromType<Vector>() ||
                type == QMetaType::fromType<Dictionary>()) {
-        if (!openValue(value.constData()))
+        // Copies of one mixed array, vector or dictionary share their data, so a value that the reader produced
+        // from a reference goes out as a reference again (and a value repeated many times inside itself stays
+        // small).
+        const void* identity = value.constData();
+        const quint8 m = type == QMetaType::fromType<MixedArray>() ? marker::Array
+                         : type == QMetaType::fromType<Vector>()
+                             ? vectorMarker(static_cast<const Vector*>(identity)->kind)
+                             : marker::Dictionary;
+        if (begin(m, identity) != Entry::New)
             return;
-        if (type == QMetaType::fromType<MixedArray>()) {
-            if (!writeSharedValue(marker::Array, value))
-                writeMixedArray(value.value<MixedArray>());
-        } else if (type == QMetaType::fromType<Vector>()) {
-            const Vector vector = value.value<Vector>();
-            if (!writeSharedValue(vectorMarker(vector.kind), value))
-                writeVector(vector);
-        } else if (!writeSharedValue(marker::Dictionary, value)) {
-            writeDictionary(value.value<Dictionary>());
-        }
-        closeValue(value.constData());
+        m_held.append(value);
+        if (type == QMetaType::fromType<MixedArray>())
+            writeMixedArray(*static_cast<const MixedArray*>(identity));
+        else if (type == QMetaType::fromType<Vector>())
+            writeVector(*static_cast<const Vector*>(identity));
+        else
+            writeDictionary(*static_cast<const Dictionary*>(identity));
+        finish(identity);
     } else {
         qWarning("amf: a value of type %s written as null", type.name());
         writeU8(marker::Null);
     }
-}
-
-// Copies of one mixed array, vector or dictionary share their data, so a value that the reader produced from a
-// reference goes out as a reference again (and a value repeated many times inside itself stays small).
-bool Writer::writeSharedValue(quint8 m, const QVariant& value)
-{
-    writeU8(m);
-    if (writeReference(value.constData()))
-        return true;
-    m_held.append(value);
-    return false;
 }
 
 void Writer::writeSharedBytes(const BytesPtr& bytes)
@@ -229,34 +242,36 @@ void Writer::writeSharedBytes(const BytesPtr& bytes)
         writeU8(marker::Null);
         return;
     }
-    writeU8(marker::ByteArray);
-    if (writeReference(bytes.data()))
+    if (begin(marker::ByteArray, bytes.data(), false) != Entry::New)
         return;
     m_held.append(wrap(bytes));
     writeByteArray(*bytes);
 }
 
-bool Writer::openValue(const void* identity)
+Writer::Entry Writer::begin(quint8 m, const void* identity, bool cyclesPossible)
 {
-    if (m_open.contains(identity)) {
+    const qsizetype known = m_objects.size();
+    int& entry = m_objects[identity]; // one lookup: a new value is entered with 0
+    if (m_objects.size() != known) {
+        entry = (m_objectCount++ << 1) | (cyclesPossible ? 1 : 0);
+        writeU8(m);
+        return Entry::New;
+    }
+    if (entry & 1) {
         qWarning("amf: a value that contains itself; the inner occurrence is written as null");
         writeU8(marker::Null);
-        return false;
+        return Entry::Cycle;
     }
-    m_open.insert(identity);
-    return true;
+    writeU8(m);
+    writeU29(quint32(entry >> 1) << 1);
+    return Entry::Reference;
 }
 
-// True when `identity` was written before (a reference went out); else it takes the next object index.
-bool Writer::writeReference(const void* identity)
+void Writer::finish(const void* identity)
 {
-    const auto it = m_objects.constFind(identity);
-    if (it != m_objects.cend()) {
-        writeU29(quint32(*it) << 1);
-        return true;
-    }
-    m_objects.insert(identity, m_objectCount++);
-    return false;
+    const auto it = m_objects.find(identity);
+    if (it != m_objects.end())
+        *it &= ~1;
 }
 
 void Writer::writeString(const QString& text)
@@ -324,18 +339,15 @@ void Writer::writeList(const ListPtr& list)
         writeU8(marker::Null);
         return;
     }
-    if (!openValue(list.data()))
+    if (begin(marker::Object, list.data()) != Entry::New)
         return;
-    writeU8(marker::Object);
-    if (!writeReference(list.data())) {
-        m_held.append(wrap(list));
-        if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection, {}, nullptr})) {
-            writeU29(0x07);
-            writeUtf8(alias::ArrayCollection);
-        }
-        writeDenseArray(list->source());
+    m_held.append(wrap(list));
+    if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection, {}, nullptr}, m_collectionTraits)) {
+        writeU29(0x07);
+        writeUtf8(alias::ArrayCollection);
     }
-    closeValue(list.data());
+    writeDenseArray(list->source());
+    finish(list.data());
 }
 
 void Writer::writeMixedArray(const MixedArray& array)
@@ -358,27 +370,24 @@ void Writer::writeObject(const ObjectPtr& object)
         writeU8(marker::Null);
         return;
     }
-    if (!openValue(object.data()))
+    if (begin(marker::Object, object.data()) != Entry::New)
         return;
-    writeU8(marker::Object);
-    if (!writeReference(object.data())) {
-        m_held.append(wrap(object));
-        if (const auto* generic = qobject_cast<const GenericObject*>(object.data())) {
-            const QString alias = generic->alias();
-            const ClassRegistry::External* external = alias.isEmpty() ? nullptr : m_registry.externalizable(alias);
-            if (external && external->writer)
-                writeExternal(alias, *external, *object);
-            else
-                writeGeneric(*generic);
-        } else {
-            RecordClass& record = recordClass(object->metaObject());
-            if (record.external && record.external->writer)
-                writeExternal(record.alias, *record.external, *object);
-            else
-                writeRecord(record, *object);
-        }
+    m_held.append(wrap(object));
+    if (const auto* generic = qobject_cast<const GenericObject*>(object.data())) {
+        const QString& alias = generic->alias();
+        const ClassRegistry::External* external = alias.isEmpty() ? nullptr : m_registry.externalizable(alias);
+        if (external && external->writer)
+            writeExternal(alias, *external, *object);
+        else
+            writeGeneric(*generic);
+    } else {
+        RecordClass& record = recordClass(object->metaObject());
+        if (record.external && record.external->writer)
+            writeExternal(record.alias, *record.external, *object);
+        else
+            writeRecord(record, *object);
     }
-    closeValue(object.data());
+    finish(object.data());
 }
 
 void Writer::writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object)
@@ -406,18 +415,66 @@ void Writer::writeRecord(RecordClass& record, const QObject& object)
         }
         record.traitsIndex = m_traits.value(key);
     }
-    for (qsizetype i = 0; i < record.properties.size(); ++i) {
-        // What QMetaProperty::read does, with the property's type resolved once.
-        const QMetaType type = record.types.at(i);
-        const bool asVariant = type == QMetaType::fromType<QVariant>();
-        QVariant value = asVariant ? QVariant() : QVariant(type);
-        int status = -1;
-        void* argv[] = {asVariant ? &value : value.data(), &value, &status};
-        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, record.properties.at(i), argv);
-        if (status == -1 && !asVariant && argv[0] != value.data())
-            value = QVariant(type, argv[0]); // the class handed back a pointer to its own value
-        writeValue(value);
+    for (qsizetype i = 0; i < record.properties.size(); ++i)
+        writeProperty(object, record.properties.at(i), record.types.at(i));
+}
+
+namespace {
+
+// What QMetaProperty::read does for a property of type T, without a QVariant around the value.
+template <class T> T readProperty(const QObject& object, int index)
+{
+    T value{};
+    int status = -1;
+    void* argv[] = {&value, nullptr, &status};
+    QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, index, argv);
+    if (argv[0] != &value)
+        return *static_cast<const T*>(argv[0]); // the class handed back a pointer to its own value
+    return value;
+}
+
+} // namespace
+
+// One wire property of a record: the common types read and written directly, any other through a QVariant.
+void Writer::writeProperty(const QObject& object, int index, QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::QString:
+        writeString(readProperty<QString>(object, index));
+        return;
+    case QMetaType::Double:
+        writeU8(marker::Double);
+        writeDouble(readProperty<double>(object, index));
+        return;
+    case QMetaType::Int:
+        writeInteger(readProperty<int>(object, index));
+        return;
+    case QMetaType::Bool:
+        writeU8(readProperty<bool>(object, index) ? marker::True : marker::False);
+        return;
+    default:
+        break;
     }
+    if (type == QMetaType::fromType<ObjectPtr>()) {
+        writeObject(readProperty<ObjectPtr>(object, index));
+        return;
+    }
+    if (type == QMetaType::fromType<ListPtr>()) {
+        writeList(readProperty<ListPtr>(object, index));
+        return;
+    }
+    if (type == QMetaType::fromType<BytesPtr>()) {
+        writeSharedBytes(readProperty<BytesPtr>(object, index));
+        return;
+    }
+    const bool asVariant = type == QMetaType::fromType<QVariant>();
+    QVariant value = asVariant ? QVariant() : QVariant(type);
+    int status = -1;
+    void* argv[] = {asVariant ? &value : value.data(), &value, &status};
+    QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, index, argv);
+    if (status == -1 && !asVariant && argv[0] != value.data())
+        value = QVariant(type, argv[0]); // the class handed back a pointer to its own value
+    writeValue(value);
 }
 
 // A generic object: with an alias, its fields as sealed members; anonymous, its fields as dynamic members.
@@ -426,7 +483,7 @@ void Writer::writeGeneric(const GenericObject& object)
     const QStringList& names = object.names();
     const QVariantList& values = object.values();
     if (object.alias().isEmpty()) {
-        if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr})) {
+        if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr}, m_dynamicTraits)) {
             writeU29(0x0B);
             writeUtf8(QString());
         }
@@ -439,11 +496,20 @@ void Writer::writeGeneric(const GenericObject& object)
         writeUtf8(QString());
         return;
     }
-    if (!writeTraitsReference({TraitsKey::Sealed, object.alias(), names})) {
-        writeU29((quint32(names.size()) << 4) | 0x03);
-        writeUtf8(object.alias());
-        for (const QString& name : names)
-            writeUtf8(name);
+    // Plain objects of one shape share their list of names: its address finds their traits without hashing names.
+    const auto shape = m_sealedByNames.constFind(names.constData());
+    if (!names.isEmpty() && shape != m_sealedByNames.cend() && shape->alias == object.alias()) {
+        writeU29((quint32(shape->index) << 2) | 0x01);
+    } else {
+        const TraitsKey key{TraitsKey::Sealed, object.alias(), names};
+        if (!writeTraitsReference(key)) {
+            writeU29((quint32(names.size()) << 4) | 0x03);
+            writeUtf8(object.alias());
+            for (const QString& name : names)
+                writeUtf8(name);
+        }
+        if (!names.isEmpty())
+            m_sealedByNames.insert(names.constData(), {object.alias(), names, m_traits.value(key)});
     }
     for (const QVariant& value : values)
         writeValue(value);
@@ -453,7 +519,7 @@ void Writer::writeMap(const QVariantMap& map)
 {
     writeU8(marker::Object);
     countObject();
-    if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr})) {
+    if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr}, m_dynamicTraits)) {
         writeU29(0x0B);
         writeUtf8(QString());
     }
@@ -476,6 +542,17 @@ bool Writer::writeTraitsReference(const TraitsKey& key)
     }
     m_traits.insert(key, int(m_traits.size()));
     return false;
+}
+
+bool Writer::writeTraitsReference(const TraitsKey& key, int& cached)
+{
+    if (cached >= 0) {
+        writeU29((quint32(cached) << 2) | 0x01);
+        return true;
+    }
+    const bool known = writeTraitsReference(key);
+    cached = m_traits.value(key);
+    return known;
 }
 
 void Writer::writeVector(const Vector& vector)

@@ -28,7 +28,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -73,11 +72,15 @@ private:
         int traitsIndex = -1;
     };
     RecordClass& recordClass(const QMetaObject* meta);
-    bool writeReference(const void* identity);
+    // How a shared value (an object, list, byte array or shared mixed value) went out: its marker and a reference
+    // to an earlier occurrence, null for one still being written, or its marker with the body still to follow
+    // (the caller writes it, then calls finish()).
+    enum class Entry { New, Reference, Cycle };
+    Entry begin(quint8 marker, const void* identity, bool cyclesPossible = true);
+    void finish(const void* identity);
     void countObject() { ++m_objectCount; }
     void writeCustom(const QVariant& value);
     void writeSharedBytes(const BytesPtr& bytes);
-    bool writeSharedValue(quint8 marker, const QVariant& value);
     void writeString(const QString& text);
     void writeDate(const QDateTime& date);
     void writeXml(quint8 marker, const QString& text);
@@ -88,6 +91,7 @@ private:
     void writeObject(const ObjectPtr& object);
     void writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object);
     void writeRecord(RecordClass& record, const QObject& object);
+    void writeProperty(const QObject& object, int index, QMetaType type);
     void writeGeneric(const GenericObject& object);
     void writeMap(const QVariantMap& map);
     // What one traits table entry describes; equal keys have equal traits on the wire.
@@ -104,19 +108,28 @@ private:
         }
     };
     bool writeTraitsReference(const TraitsKey& key);
-    // False (and null written) when `identity` is being written already; else it stays open until closeValue().
-    bool openValue(const void* identity);
-    void closeValue(const void* identity) { m_open.remove(identity); }
+    // writeTraitsReference for keys without names, whose index is kept in `cached` (-1 before they went out).
+    bool writeTraitsReference(const TraitsKey& key, int& cached);
     void writeVector(const Vector& vector);
     void writeDictionary(const Dictionary& dictionary);
 
     QByteArray m_out;
     const ClassRegistry& m_registry;
     QHash<QString, int> m_strings;
+    // Shared values by identity: twice their reference index plus one while they are still being written.
     QHash<const void*, int> m_objects;
     int m_objectCount = 0;
     QHash<TraitsKey, int> m_traits;
-    QSet<const void*> m_open; // the objects, lists and shared values being written
+    // Traits indices of the keys that every write meets: the dynamic anonymous object, the ArrayCollection, and
+    // the sealed traits of plain objects by their list of names (objects of one shape share that list).
+    int m_dynamicTraits = -1;
+    int m_collectionTraits = -1;
+    struct SealedShape {
+        QString alias;
+        QStringList names; // held, so that its address stays its own while it is in this table
+        int index = -1;
+    };
+    QHash<const void*, SealedShape> m_sealedByNames;
     QHash<const QMetaObject*, RecordClass> m_classes;
     QVariantList m_held; // keeps every object with a reference index alive, so no address is reused while writing
 };
