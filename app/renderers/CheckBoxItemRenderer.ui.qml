@@ -31,7 +31,7 @@ Item {
         x: 10
         y: 6
         visible: root.view.showIcon
-        width: root.view.showIcon ? Math.round(root.width * 0.3) : 0
+        width: root.view.showIcon ? Math.min(Math.round(root.width * 0.3), Math.round((root.height - 12) * 1.5)) : 0
         height: root.height - 12
     }
 

@@ -2,7 +2,8 @@
 // the group tabs per category, ticks made across tabs and what Done stores (product order, an empty list, the ticks
 // shown again at the next opening), what the back key and the back button leave untouched, copies that never touch
 // the product's records, the row texts, the check-box row on its own (defaults, another flag field, no picture), and
-// the full-size picture: row taps by picture state, taps while it is open, removal as that object, hold to save.
+// the full-size picture: row taps by picture state, taps while it is open, removal as that object, hold to save and
+// a hold cut short by leaving.
 
 #include "app/beans/AccessoryBean.h"
 #include "app/renderers/CheckBoxItemRenderer.h"
@@ -120,6 +121,7 @@ private slots:
     void overlayRemovedAsThatObject();
     void holdToSave_data();
     void holdToSave();
+    void holdAfterLeaving();
     void doneWidth_data();
     void doneWidth();
 
@@ -589,6 +591,28 @@ void TestAddAccessory::holdToSave()
     } else {
         QCOMPARE(m_h->popups().count(), 0);
     }
+    QVERIFY(m_offer->accessoriesIds().isNull());
+}
+
+void TestAddAccessory::holdAfterLeaving()
+{
+    QPointer<ManualOneShotTimer> timer;
+    m_h->application()->setLongPressTimerFactory([&timer](QObject* parent) {
+        timer = new ManualOneShotTimer(parent);
+        return timer.data();
+    });
+    QPointer<AddAccessory> screen = openWithShownPicture();
+    QVERIFY(screen);
+    QPointer<FullSizePicture> overlay = screen->fullSizePicture();
+    m_h->settle();
+    QTest::mousePress(m_h->window(), Qt::LeftButton, {}, centreOf(overlay));
+    QVERIFY(timer && timer->isActive());
+    // The back key while the finger is down: the picker goes, and its overlay and hold timer with it.
+    m_h->pressBackKey();
+    QTRY_VERIFY(!screen);
+    QTRY_VERIFY(!overlay);
+    QVERIFY(!timer);
+    QCOMPARE(m_h->popups().count(), 0);
     QVERIFY(m_offer->accessoriesIds().isNull());
 }
 
