@@ -73,21 +73,23 @@ void Accessories::creationCompleteHandler()
     m_accessoriesModel->setList(m_accessories);
 }
 
+ObservableList::Filter Accessories::groupFilter(double categoryId)
+{
+    if (categoryId == 2) {
+        return [](const QVariant& group) {
+            const double id = idOf(group);
+            return id == 1 || id == 3;
+        };
+    }
+    return [](const QVariant& group) { return idOf(group) != 0; };
+}
+
 void Accessories::installGroupFilter(double categoryId)
 {
     m_groups = DataModel::instance().accessoryGroupsList();
     if (!m_groups)
         m_groups = ObservableList::create(); // no groups offered
-    if (categoryId == 2) {
-        m_groups->setFilter(
-            [](const QVariant& group) {
-                const double id = idOf(group);
-                return id == 1 || id == 3;
-            },
-            GroupFilterId);
-    } else {
-        m_groups->setFilter([](const QVariant& group) { return idOf(group) != 0; }, GroupFilterId);
-    }
+    m_groups->setFilter(groupFilter(categoryId), GroupFilterId);
     m_groups->refresh();
     connect(m_groups.data(), &ObservableList::changed, this, &Accessories::groupNamesChanged);
     emit groupNamesChanged();

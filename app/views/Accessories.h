@@ -43,6 +43,10 @@ public:
     explicit Accessories(QQuickItem* parent = nullptr);
     ~Accessories() override;
 
+    // The group filter of the catalogue's accessory groups for an item of that category: category 2 offers the
+    // groups 1 and 3, any other every group but 0.
+    static runtime::collections::ObservableList::Filter groupFilter(double categoryId);
+
     // The tabs' labels: the names of the offered groups, in catalogue order.
     QStringList groupNames() const;
     QObject* accessoriesModel() const;

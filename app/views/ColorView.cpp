@@ -123,21 +123,25 @@ void ColorView::carImage_completeHandler(qreal pictureWidth, qreal pictureHeight
     fitCarImage();
 }
 
+QSizeF ColorView::fittedPictureSize(QSizeF picture, QSizeF screen)
+{
+    const qreal pw = picture.width();
+    const qreal ph = picture.height();
+    if (!(pw > 0 && ph > 0))
+        return {0, 0};
+    if (pw > ph) {
+        const qreal w = qMin(pw, screen.width());
+        return {w, w * ph / pw};
+    }
+    const qreal h = qMin(ph, screen.height());
+    return {h * pw / ph, h};
+}
+
 void ColorView::fitCarImage()
 {
-    const qreal pw = m_pictureSize.width();
-    const qreal ph = m_pictureSize.height();
-    qreal w = 0;
-    qreal h = 0;
-    if (pw > 0 && ph > 0) {
-        if (pw > ph) {
-            w = qMin(pw, width());
-            h = w * ph / pw;
-        } else {
-            h = qMin(ph, height());
-            w = h * pw / ph;
-        }
-    }
+    const QSizeF fitted = fittedPictureSize(m_pictureSize, size());
+    const qreal w = fitted.width();
+    const qreal h = fitted.height();
     if (w == m_carImageWidth && h == m_carImageHeight)
         return;
     m_carImageWidth = w;

@@ -55,6 +55,9 @@ public:
     // The column rule for a screen width, a style value of buttonWidth and a number of colours (-1: no list);
     // `current` when it does not apply.
     static int columnsFor(qreal screenWidth, const QVariant& buttonWidth, int colourCount, int current);
+    // The size a picture of `picture` size is drawn at on a screen of `screen` size: one wider than tall is
+    // limited to the screen's width, any other to its height; never larger than itself. Empty for no picture.
+    static QSizeF fittedPictureSize(QSizeF picture, QSizeF screen);
 
     // Shows the colour at `index` with its name (the swatches call it).
     void changeColor(int index, const QString& name);

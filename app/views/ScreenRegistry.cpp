@@ -2,6 +2,7 @@
 
 #include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
+#include "app/views/AddAccessory.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
@@ -16,6 +17,7 @@
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
+#include "app/views/SelectionColors.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
@@ -49,6 +51,8 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<SelectionColors>();
+    ViewClass::registerClass<AddAccessory>();
 }
 
 } // namespace qor::views

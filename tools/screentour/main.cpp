@@ -13,7 +13,9 @@
 // dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
 // in a build with tests), the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png), the
 // gallery and videos (gallery.png, gallery-second-tab.png, gallery-category2.png, videos.png) and the 360-degree
-// view (view360.png, view360-turned.png, view360-interior.png, view360-category3.png) into OUTDIR.
+// view (view360.png, view360-turned.png, view360-interior.png, view360-category3.png), and the configurator's
+// pickers at a phone, a dense phone and a tablet (pickers-colors-, pickers-colors-third-, pickers-accessories-,
+// pickers-accessories-second-tab-, pickers-accessories-fullsize- followed by phone, dense or tablet) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -29,6 +31,12 @@
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/Accessories.h"
 #include "app/views/AccessoriesInnerClass0.h"
+#include "app/views/AddAccessory.h"
+#include "app/views/SelectionColors.h"
+#include "app/views/SelectionColorsInnerClass0.h"
+#include "app/renderers/CheckBoxItemRenderer.h"
+#include "app/beans/OfferBean.h"
+#include "app/beans/ProductBean.h"
 #include "app/views/Specification.h"
 #include "framework/components/DropDownButton.h"
 #include "app/views/ShareData.h"
@@ -704,6 +712,112 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "360 view: the sample server could not listen\n");
             ok = false;
         }
+    }
+    // ---- configurator pickers ----
+    {
+        // The colour and accessory pickers over an offer on the first product of the sample's first car, at a phone
+        // (480 x 800 at 240 dpi), a dense phone (1080 x 1920 at 480 dpi) and a tablet (1280 x 800 at 160 dpi): the
+        // colour picker on its side at its first colour and at the third, the accessory picker with ticks on two
+        // tabs, its second tab, and one picture full size.
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                const int w = device.facts.screenResolutionX;
+                const int h = device.facts.screenResolutionY;
+                window.resize(w, h);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                const auto details = runtime::amf::recordOf<qor::beans::ModelTypeBean>(modelTypeCopy(server, 1, false));
+                const auto products = details ? details->childNodes() : runtime::amf::ListPtr();
+                const auto product = products && products->sourceSize() > 0
+                                         ? runtime::amf::recordOf<qor::beans::ProductBean>(products->source().at(0))
+                                         : QSharedPointer<qor::beans::ProductBean>();
+                if (!product) {
+                    std::fprintf(stderr, "pickers: the sample has no product\n");
+                    ok = false;
+                    break;
+                }
+                product->setModelTypeHasColors(details->modelHasColors());
+                QSharedPointer<qor::beans::OfferBean> offer(new qor::beans::OfferBean);
+                offer->setProduct(product);
+                const QVariant data = runtime::amf::wrap(qSharedPointerCast<QObject>(offer));
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+
+                // The colour picker takes the landscape stage.
+                window.resize(qMax(w, h), qMin(w, h));
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("SelectionColors")), data);
+                ok &= shoot(window, out, QStringLiteral("pickers-colors") + suffix);
+                if (auto* colours = qobject_cast<qor::views::SelectionColors*>(main.navigator()->activeView())) {
+                    if (colours->swatches().size() > 2)
+                        colours->swatches().at(2)->colorButton_clickHandler();
+                    ok &= shoot(window, out, QStringLiteral("pickers-colors-third") + suffix);
+                    colours->doneClick();
+                }
+                runFor(300);
+                window.resize(w, h);
+
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("AddAccessory")), data);
+                runFor(1500); // the rows' pictures are downloaded
+                auto* picker = qobject_cast<qor::views::AddAccessory*>(main.navigator()->activeView());
+                // The rows belong to the list's cells: look for them in the item tree.
+                std::function<QQuickItem*(QQuickItem*, const QString&)> find =
+                    [&find](QQuickItem* item, const QString& name) -> QQuickItem* {
+                    if (item->objectName() == name)
+                        return item;
+                    for (QQuickItem* child : item->childItems()) {
+                        if (QQuickItem* found = find(child, name))
+                            return found;
+                    }
+                    return nullptr;
+                };
+                const auto row = [&](int index) {
+                    return picker ? qobject_cast<qor::renderers::CheckBoxItemRenderer*>(
+                                        find(picker, QStringLiteral("checkBoxRow%1").arg(index)))
+                                  : nullptr;
+                };
+                if (auto* first = row(0))
+                    first->row_clickHandler();
+                ok &= shoot(window, out, QStringLiteral("pickers-accessories") + suffix);
+                if (picker) {
+                    picker->buttonBar_changeHandler(1);
+                    runFor(1500);
+                    if (auto* second = row(1))
+                        second->row_clickHandler();
+                    ok &= shoot(window, out, QStringLiteral("pickers-accessories-second-tab") + suffix);
+                    if (auto* first = row(0))
+                        first->picture_clickHandler();
+                    runFor(300);
+                    ok &= shoot(window, out, QStringLiteral("pickers-accessories-fullsize") + suffix);
+                    picker->mainGroup_clickHandler();
+                    picker->doneClick();
+                }
+                runFor(300);
+                std::printf("pickers%s: colour %d, accessories %lld\n", qPrintable(suffix), offer->colorId(),
+                            offer->accessoriesIds() ? qlonglong(offer->accessoriesIds()->size()) : -1LL);
+                ApplicationManager::popToFirstView();
+            }
+        } else {
+            std::fprintf(stderr, "pickers: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();
