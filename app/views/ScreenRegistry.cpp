@@ -2,6 +2,7 @@
 
 #include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
+#include "app/views/BodyRepairView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
@@ -19,6 +20,7 @@
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
+#include "app/views/UploadViewPhotos.h"
 #include "app/views/Videos.h"
 #include "app/views/View360.h"
 #include "runtime/ui/ViewClass.h"
@@ -49,6 +51,8 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<BodyRepairView>();
+    ViewClass::registerClass<UploadViewPhotos>();
 }
 
 } // namespace qor::views

@@ -13,7 +13,9 @@
 // dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
 // in a build with tests), the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png), the
 // gallery and videos (gallery.png, gallery-second-tab.png, gallery-category2.png, videos.png) and the 360-degree
-// view (view360.png, view360-turned.png, view360-interior.png, view360-category3.png) into OUTDIR.
+// view (view360.png, view360-turned.png, view360-interior.png, view360-category3.png), and the body-repair screens
+// at a phone, a dense phone and a tablet (bodyrepair-, uploadphotos-, uploadphotos-menu-, uploadphotos-fullsize-
+// followed by phone, dense or tablet) into OUTDIR.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -30,6 +32,13 @@
 #include "app/views/Accessories.h"
 #include "app/views/AccessoriesInnerClass0.h"
 #include "app/views/Specification.h"
+#include "app/views/BodyRepairView.h"
+#include "app/views/UploadViewPhotos.h"
+#include "app/views/UploadViewPhotosInnerClass0.h"
+#include "app/beans/AllMaintenanceBean.h"
+#include "app/beans/PhotoBean.h"
+#include "server/SamplePictures.h"
+#include "runtime/services/PhotoSource.h"
 #include "framework/components/DropDownButton.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
@@ -704,6 +713,93 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "360 view: the sample server could not listen\n");
             ok = false;
         }
+    }
+    // ---- body-repair screens ----
+    {
+        // The body-repair screens of a booking at a phone (480 x 800 at 240 dpi), a dense phone (1080 x 1920 at
+        // 480 dpi) and a tablet (1280 x 800 at 160 dpi): the insurer chosen and the approval on, the photos of the
+        // car pictures, the photo-source menu and one photo full size.
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        // A device with a camera, so that the photo-source menu offers both entries.
+        runtime::services::RecordingPhotoSource camera(true);
+        runtime::services::PhotoSource::Override cameraOverride(runtime::services::PhotoSource::Kind::Camera, &camera);
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                QSharedPointer<qor::beans::AllMaintenanceBean> booking(new qor::beans::AllMaintenanceBean);
+                const QColor colours[] = {QColor(0x1F4E8C), QColor(0x8C3A1F), QColor(0x2E7D32), QColor(0x6A1B9A)};
+                for (int i = 0; i < 4; ++i) {
+                    QSharedPointer<qor::beans::PhotoBean> photo(new qor::beans::PhotoBean);
+                    photo->setIcon(runtime::amf::BytesPtr::create(qor::server::SamplePictures::tile(
+                        colours[i], QStringLiteral("Damage %1").arg(i + 1), {800, 600})));
+                    photo->setExtension(QStringLiteral("png"));
+                    (i < 3 ? booking->carPictures() : booking->idPictures())
+                        ->append(runtime::amf::wrap(runtime::amf::ObjectPtr(photo)));
+                }
+                if (model.insurancesList() && model.insurancesList()->size() > 1) {
+                    const QVariant insurer = model.insurancesList()->at(1);
+                    booking->setInsurance(runtime::amf::field(insurer, QStringLiteral("name")).toString());
+                    booking->setInsuranceObject(runtime::amf::objectOf(insurer));
+                }
+                booking->setApproval(true);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("BodyRepairView")),
+                                             runtime::amf::wrap(runtime::amf::ObjectPtr(booking)));
+                runFor(600);
+                ok &= shoot(window, out, QStringLiteral("bodyrepair") + suffix);
+                if (auto* repair = qobject_cast<qor::views::BodyRepairView*>(main.navigator()->activeView()))
+                    repair->categoryButton_clickHandler(repair->categories()->at(0));
+                runFor(800);
+                ok &= shoot(window, out, QStringLiteral("uploadphotos") + suffix);
+                if (auto* photos = qobject_cast<qor::views::UploadViewPhotos*>(main.navigator()->activeView())) {
+                    photos->ChooseAPhotoFunction();
+                    runFor(600);
+                    ok &= shoot(window, out, QStringLiteral("uploadphotos-menu") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(600);
+                    // The tiles belong to the list's cells: look for the second one in the item tree.
+                    std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
+                        if (item->objectName() == QLatin1String("photoTile1"))
+                            return item;
+                        for (QQuickItem* child : item->childItems()) {
+                            if (QQuickItem* found = find(child))
+                                return found;
+                        }
+                        return nullptr;
+                    };
+                    if (auto* tile = qobject_cast<qor::views::UploadViewPhotosInnerClass0*>(find(photos)))
+                        photos->buttonClicked(tile->picture());
+                    runFor(300);
+                    ok &= shoot(window, out, QStringLiteral("uploadphotos-fullsize") + suffix);
+                    photos->mainGroup_clickHandler();
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+            }
+        } else {
+            std::fprintf(stderr, "body-repair screens: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();
