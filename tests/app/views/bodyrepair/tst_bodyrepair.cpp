@@ -219,6 +219,7 @@ private slots:
     void categories();
     void choicesWrittenAndShownAgain_data();
     void choicesWrittenAndShownAgain();
+    void insuranceKeptWithoutChoice();
     void approvalRowTaps_data();
     void approvalRowTaps();
     void photoSourceMenu_data();
@@ -364,6 +365,26 @@ void TestBodyRepair::choicesWrittenAndShownAgain()
     screen->save_clickHandler();
     QCOMPARE(booking->insurance(), written ? QStringLiteral("Cedar Assurance") : QString());
     QCOMPARE(booking->insuranceObject(), written ? cedar : ObjectPtr());
+}
+
+void TestBodyRepair::insuranceKeptWithoutChoice()
+{
+    App app;
+    const Booking booking = newBooking();
+    booking->setInsurance(QStringLiteral("Earlier Insurer")); // a name without its record: nothing to select
+    booking->setApproval(true);
+    auto* screen = app.openBodyRepair(booking);
+    QVERIFY(screen);
+    QVERIFY(!screen->selectInsuranceButton()->selectedItem().isValid() ||
+            runtime::amf::isNull(screen->selectInsuranceButton()->selectedItem()));
+    QVERIFY(screen->toggleSwitch()->isSelected());
+    QVERIFY(app.harness().click(screen->toggleSwitch()));
+    QTRY_VERIFY(!screen->toggleSwitch()->isSelected());
+    QVERIFY(app.harness().click(QStringLiteral("save")));
+    QTRY_COMPARE(app.harness().navigator()->length(), 1);
+    QCOMPARE(booking->insurance(), QStringLiteral("Earlier Insurer"));
+    QVERIFY(!booking->insuranceObject());
+    QVERIFY(!booking->approval());
 }
 
 void TestBodyRepair::approvalRowTaps_data()
