@@ -3,6 +3,7 @@
 #include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
 #include "app/views/AddAccessory.h"
+#include "app/views/BodyRepairView.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
@@ -21,6 +22,7 @@
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
+#include "app/views/UploadViewPhotos.h"
 #include "app/views/Videos.h"
 #include "app/views/View360.h"
 #include "runtime/ui/ViewClass.h"
@@ -53,6 +55,8 @@ void registerScreens()
     ViewClass::registerClass<Accessories>();
     ViewClass::registerClass<SelectionColors>();
     ViewClass::registerClass<AddAccessory>();
+    ViewClass::registerClass<BodyRepairView>();
+    ViewClass::registerClass<UploadViewPhotos>();
 }
 
 } // namespace qor::views

@@ -1,21 +1,9 @@
-// Renders chosen screens of the app offscreen to PNG files, so anyone can look at them.
+// Renders the built screens of the app offscreen to PNG files, so anyone can look at them.
 //
 //   qor-screentour OUTDIR
 //
-// Writes home.png, placeholder.png, popup.png, busy.png, menu.png, the showroom (showroom.png, brands-cars.png,
-// brands-trucks.png, models.png, modeltypes.png), home-landscape.png, and the home screen of an Android phone and
-// tablet at their own screen sizes (home-phone.png, home-tablet.png), and the login and registration page
-// (account.png, account-message.png, account-register.png, account-popup.png, account-dense.png), the model-type
-// page of a phone (modeltype.png, modeltype-share.png, modeltype-category3.png), the colours screen on its side
-// (colors.png, colors-third.png), the app's skins in their states at a phone, a dense phone and a tablet
-// (skins-phone.png, skins-dense.png, skins-tablet.png), and the account screens of a logged-in customer at a phone,
-// a dense phone and a tablet (settings-, editprofile-, changepassword-, offers-, questionnaire- followed by phone,
-// dense or tablet), and the Twitter share screen waiting for the PIN and logged in (twitter-pin.png, twitter.png;
-// in a build with tests), the e-mail and Facebook share screens (email.png, email-failed.png, facebook.png), the
-// gallery and videos (gallery.png, gallery-second-tab.png, gallery-category2.png, videos.png) and the 360-degree
-// view (view360.png, view360-turned.png, view360-interior.png, view360-category3.png), and the configurator's
-// pickers at a phone, a dense phone and a tablet (pickers-colors-, pickers-colors-third-, pickers-accessories-,
-// pickers-accessories-second-tab-, pickers-accessories-fullsize- followed by phone, dense or tablet) into OUTDIR.
+// Each block below renders one family of screens (at a phone, and where it matters at a dense phone and a
+// tablet) and names its files; every file name is printed as it is written.
 
 #include "app/Main.h"
 #include "app/beans/AllDataBean.h"
@@ -38,6 +26,13 @@
 #include "app/beans/OfferBean.h"
 #include "app/beans/ProductBean.h"
 #include "app/views/Specification.h"
+#include "app/views/BodyRepairView.h"
+#include "app/views/UploadViewPhotos.h"
+#include "app/views/UploadViewPhotosInnerClass0.h"
+#include "app/beans/AllMaintenanceBean.h"
+#include "app/beans/PhotoBean.h"
+#include "server/SamplePictures.h"
+#include "runtime/services/PhotoSource.h"
 #include "framework/components/DropDownButton.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
@@ -814,6 +809,93 @@ int main(int argc, char** argv)
             }
         } else {
             std::fprintf(stderr, "pickers: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
+    }
+    // ---- body-repair screens ----
+    {
+        // The body-repair screens of a booking at a phone (480 x 800 at 240 dpi), a dense phone (1080 x 1920 at
+        // 480 dpi) and a tablet (1280 x 800 at 160 dpi): the insurer chosen and the approval on, the photos of the
+        // car pictures, the photo-source menu and one photo full size.
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        // A device with a camera, so that the photo-source menu offers both entries.
+        runtime::services::RecordingPhotoSource camera(true);
+        runtime::services::PhotoSource::Override cameraOverride(runtime::services::PhotoSource::Kind::Camera, &camera);
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                QSharedPointer<qor::beans::AllMaintenanceBean> booking(new qor::beans::AllMaintenanceBean);
+                const QColor colours[] = {QColor(0x1F4E8C), QColor(0x8C3A1F), QColor(0x2E7D32), QColor(0x6A1B9A)};
+                for (int i = 0; i < 4; ++i) {
+                    QSharedPointer<qor::beans::PhotoBean> photo(new qor::beans::PhotoBean);
+                    photo->setIcon(runtime::amf::BytesPtr::create(qor::server::SamplePictures::tile(
+                        colours[i], QStringLiteral("Damage %1").arg(i + 1), {800, 600})));
+                    photo->setExtension(QStringLiteral("png"));
+                    (i < 3 ? booking->carPictures() : booking->idPictures())
+                        ->append(runtime::amf::wrap(runtime::amf::ObjectPtr(photo)));
+                }
+                if (model.insurancesList() && model.insurancesList()->size() > 1) {
+                    const QVariant insurer = model.insurancesList()->at(1);
+                    booking->setInsurance(runtime::amf::field(insurer, QStringLiteral("name")).toString());
+                    booking->setInsuranceObject(runtime::amf::objectOf(insurer));
+                }
+                booking->setApproval(true);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("BodyRepairView")),
+                                             runtime::amf::wrap(runtime::amf::ObjectPtr(booking)));
+                runFor(600);
+                ok &= shoot(window, out, QStringLiteral("bodyrepair") + suffix);
+                if (auto* repair = qobject_cast<qor::views::BodyRepairView*>(main.navigator()->activeView()))
+                    repair->categoryButton_clickHandler(repair->categories()->at(0));
+                runFor(800);
+                ok &= shoot(window, out, QStringLiteral("uploadphotos") + suffix);
+                if (auto* photos = qobject_cast<qor::views::UploadViewPhotos*>(main.navigator()->activeView())) {
+                    photos->ChooseAPhotoFunction();
+                    runFor(600);
+                    ok &= shoot(window, out, QStringLiteral("uploadphotos-menu") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(600);
+                    // The tiles belong to the list's cells: look for the second one in the item tree.
+                    std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
+                        if (item->objectName() == QLatin1String("photoTile1"))
+                            return item;
+                        for (QQuickItem* child : item->childItems()) {
+                            if (QQuickItem* found = find(child))
+                                return found;
+                        }
+                        return nullptr;
+                    };
+                    if (auto* tile = qobject_cast<qor::views::UploadViewPhotosInnerClass0*>(find(photos)))
+                        photos->buttonClicked(tile->picture());
+                    runFor(300);
+                    ok &= shoot(window, out, QStringLiteral("uploadphotos-fullsize") + suffix);
+                    photos->mainGroup_clickHandler();
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+            }
+        } else {
+            std::fprintf(stderr, "body-repair screens: the sample server could not listen\n");
             ok = false;
         }
         runtime::device::DeviceFacts::reset();
