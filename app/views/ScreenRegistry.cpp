@@ -2,6 +2,7 @@
 
 #include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
+#include "app/views/AddNewVehicle.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
@@ -11,11 +12,15 @@
 #include "app/views/Facebook.h"
 #include "app/views/Gallery.h"
 #include "app/views/Home.h"
+#include "app/views/Maintenance.h"
+#include "app/views/MaintenanceDetails.h"
+#include "app/views/MaintenanceServices.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
+#include "app/views/SelectVehicleView.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
@@ -49,6 +54,11 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<Maintenance>();
+    ViewClass::registerClass<SelectVehicleView>();
+    ViewClass::registerClass<AddNewVehicle>();
+    ViewClass::registerClass<MaintenanceServices>();
+    ViewClass::registerClass<MaintenanceDetails>();
 }
 
 } // namespace qor::views
