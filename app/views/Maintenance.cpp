@@ -105,8 +105,11 @@ void Maintenance::layoutReady()
         setNavigationContent({back});
     if (auto* toggle = toggleSwitch())
         toggle->refresh(true);
-    if (auto* mileage = child(kMileage))
+    if (auto* mileage = childAs<VLTextInput>(kMileage)) {
         connect(mileage, &QQuickItem::activeFocusChanged, this, &Maintenance::mileageFocusChanged);
+        if (auto* field = mileage->textField())
+            connect(field, &QQuickItem::activeFocusChanged, this, &Maintenance::mileageFocusChanged);
+    }
 }
 
 void Maintenance::onActivated()
@@ -130,7 +133,8 @@ void Maintenance::setBackKeyFlag(bool set)
 void Maintenance::mileageFocusChanged()
 {
     auto* mileage = childAs<VLTextInput>(kMileage);
-    if (!mileage || mileage->hasActiveFocus() || mileage->text().isEmpty())
+    if (!mileage || mileage->hasActiveFocus() || mileage->text().isEmpty() ||
+        (mileage->textField() && mileage->textField()->hasActiveFocus()))
         return;
     const QString formatted = formatMileage(mileage->text());
     if (formatted != mileage->text())

@@ -31,7 +31,6 @@ class MaintenanceDetails : public velmora::views::AbstractView {
     Q_PROPERTY(int dayIndex READ dayIndex NOTIFY selectedDateChanged)
     Q_PROPERTY(int monthIndex READ monthIndex NOTIFY selectedDateChanged)
     Q_PROPERTY(int yearIndex READ yearIndex NOTIFY selectedDateChanged)
-    Q_PROPERTY(int dayCount READ dayCount NOTIFY selectedDateChanged)
     Q_PROPERTY(QStringList monthNames READ monthNames CONSTANT)
     Q_PROPERTY(QStringList yearNames READ yearNames CONSTANT)
 public:
@@ -61,7 +60,6 @@ public:
     int dayIndex() const { return m_selectedDate.day() - 1; }
     int monthIndex() const { return m_selectedDate.month() - 1; }
     int yearIndex() const { return m_selectedDate.year() - m_minimumDate.year(); }
-    int dayCount() const { return m_selectedDate.daysInMonth(); }
     QStringList monthNames() const;
     QStringList yearNames() const;
 

@@ -46,7 +46,7 @@ Item {
                     width: Styles.global.fontSize * 3
                     height: Styles.global.fontSize * 7
                     visibleItemCount: 3
-                    model: root.view.dayCount
+                    model: 31
                     currentIndex: root.view.dayIndex
                     onCurrentIndexChanged: root.view.day_changeHandler(currentIndex)
                     delegate: Label {
