@@ -30,10 +30,17 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "vehicleType"
-                label: "Select Vehicle Type"
-                dataProvider: root.view.typeChoices
+            Item {
+                objectName: "vehicleTypeHolder"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                height: vehicleTypeButton.height
+
+                DropDownButton {
+                    id: vehicleTypeButton
+                    objectName: "vehicleType"
+                    label: "Select Vehicle Type"
+                    dataProvider: root.view.typeChoices
+                }
             }
 
             Label {
@@ -43,12 +50,19 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "vehicleBrand"
-                label: "Select Brand"
-                enabled: root.view.brandEnabled
-                opacity: enabled ? 1 : 0.5
-                dataProvider: root.view.brandChoices
+            Item {
+                objectName: "vehicleBrandHolder"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                height: vehicleBrandButton.height
+
+                DropDownButton {
+                    id: vehicleBrandButton
+                    objectName: "vehicleBrand"
+                    label: "Select Brand"
+                    enabled: root.view.brandEnabled
+                    opacity: enabled ? 1 : 0.5
+                    dataProvider: root.view.brandChoices
+                }
             }
 
             Label {
@@ -73,10 +87,17 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "modelYear"
-                label: "Select Year"
-                dataProvider: root.view.yearChoices
+            Item {
+                objectName: "modelYearHolder"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                height: modelYearButton.height
+
+                DropDownButton {
+                    id: modelYearButton
+                    objectName: "modelYear"
+                    label: "Select Year"
+                    dataProvider: root.view.yearChoices
+                }
             }
 
             Label {
@@ -100,10 +121,17 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "code"
-                label: "Select Code"
-                dataProvider: root.view.codeChoices
+            Item {
+                objectName: "codeHolder"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                height: codeButton.height
+
+                DropDownButton {
+                    id: codeButton
+                    objectName: "code"
+                    label: "Select Code"
+                    dataProvider: root.view.codeChoices
+                }
             }
 
             Item {

@@ -34,67 +34,83 @@ Item {
                 font.pixelSize: root.view.labelFontSize
             }
 
-            Row {
-                id: spinnerDate
-                objectName: "spinnerDate"
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 12
+            Item {
+                objectName: "spinnerHolder"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                height: spinnerDate.height
 
-                Tumbler {
-                    id: day
-                    objectName: "day"
-                    width: Styles.global.fontSize * 3
-                    height: Styles.global.fontSize * 7
-                    visibleItemCount: 3
-                    model: 31
-                    currentIndex: root.view.dayIndex
-                    onCurrentIndexChanged: root.view.day_changeHandler(currentIndex)
-                    delegate: Label {
-                        required property int index
-                        text: index + 1
-                        color: "white"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Styles.global.fontSize + 2
-                    }
+                Rectangle {
+                    objectName: "spinnerBand"
+                    width: spinnerDate.width + 24
+                    height: spinnerDate.height / 3
+                    anchors.centerIn: parent
+                    radius: 8
+                    color: "#33ffffff"
+                    border.color: "#66ffffff"
                 }
 
-                Tumbler {
-                    id: month
-                    objectName: "month"
-                    width: Styles.global.fontSize * 4
-                    height: day.height
-                    visibleItemCount: 3
-                    model: root.view.monthNames
-                    currentIndex: root.view.monthIndex
-                    onCurrentIndexChanged: root.view.month_changeHandler(currentIndex)
-                    delegate: Label {
-                        required property string modelData
-                        text: modelData
-                        color: "white"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Styles.global.fontSize + 2
-                    }
-                }
+                Row {
+                    id: spinnerDate
+                    objectName: "spinnerDate"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
 
-                Tumbler {
-                    id: year
-                    objectName: "year"
-                    width: Styles.global.fontSize * 4
-                    height: day.height
-                    visibleItemCount: 3
-                    wrap: false
-                    model: root.view.yearNames
-                    currentIndex: root.view.yearIndex
-                    onCurrentIndexChanged: root.view.year_changeHandler(currentIndex)
-                    delegate: Label {
-                        required property string modelData
-                        text: modelData
-                        color: "white"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Styles.global.fontSize + 2
+                    Tumbler {
+                        id: day
+                        objectName: "day"
+                        width: Styles.global.fontSize * 3
+                        height: Styles.global.fontSize * 7
+                        visibleItemCount: 3
+                        model: 31
+                        currentIndex: root.view.dayIndex
+                        onCurrentIndexChanged: root.view.day_changeHandler(currentIndex)
+                        delegate: Label {
+                            required property int index
+                            text: index + 1
+                            color: "white"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: Styles.global.fontSize + 2
+                        }
+                    }
+
+                    Tumbler {
+                        id: month
+                        objectName: "month"
+                        width: Styles.global.fontSize * 4
+                        height: day.height
+                        visibleItemCount: 3
+                        model: root.view.monthNames
+                        currentIndex: root.view.monthIndex
+                        onCurrentIndexChanged: root.view.month_changeHandler(currentIndex)
+                        delegate: Label {
+                            required property string modelData
+                            text: modelData
+                            color: "white"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: Styles.global.fontSize + 2
+                        }
+                    }
+
+                    Tumbler {
+                        id: year
+                        objectName: "year"
+                        width: Styles.global.fontSize * 4
+                        height: day.height
+                        visibleItemCount: 3
+                        wrap: false
+                        model: root.view.yearNames
+                        currentIndex: root.view.yearIndex
+                        onCurrentIndexChanged: root.view.year_changeHandler(currentIndex)
+                        delegate: Label {
+                            required property string modelData
+                            text: modelData
+                            color: "white"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: Styles.global.fontSize + 2
+                        }
                     }
                 }
             }
