@@ -1,15 +1,63 @@
 // qor-sample-server: the sample application server for the QOR app, on 127.0.0.1.
 //
-//   qor-sample-server [--port N] [--demo-password TEXT] [--fail OPERATION:KIND[:COUNT]]...
+//   qor-sample-server [--port N] [--demo-password TEXT] [--fail OPERATION:KIND[:COUNT]]... [--log-calls]
 //
-// Prints the port it listens on (port 0 picks a free one), then every mail it would send.
+// Prints the port it listens on (port 0 picks a free one), then every mail it would send; with --log-calls also
+// every remoting call it receives, with its arguments field by field.
 
 #include "server/FailureRule.h"
 #include "server/SampleServer.h"
 
+#include "runtime/amf/Value.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// One value as text for the call log: records and plain objects field by field, lists by their items.
+QString describe(const QVariant& value, int depth)
+{
+    if (runtime::amf::isNull(value) ||
+        (value.metaType() == QMetaType::fromType<runtime::amf::ObjectPtr>() && !runtime::amf::objectOf(value)))
+        return QStringLiteral("null");
+    if (const auto bytes = runtime::amf::bytesOf(value))
+        return QStringLiteral("<%1 bytes>").arg(bytes->size());
+    if (const auto list = runtime::amf::listOf(value)) {
+        if (depth > 2)
+            return QStringLiteral("[%1 items]").arg(list->sourceSize());
+        QStringList items;
+        for (const QVariant& item : list->source())
+            items.append(describe(item, depth + 1));
+        return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    if (const auto object = runtime::amf::objectOf(value)) {
+        if (depth > 2)
+            return QStringLiteral("{...}");
+        QStringList fields;
+        if (const auto* plain = qobject_cast<const runtime::amf::GenericObject*>(object.data())) {
+            for (qsizetype i = 0; i < plain->fieldCount(); ++i)
+                fields.append(plain->names().at(i) + QStringLiteral(": ") + describe(plain->values().at(i), depth + 1));
+        } else {
+            const QMetaObject* meta = object->metaObject();
+            for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+                const QMetaProperty property = meta->property(i);
+                fields.append(QString::fromLatin1(property.name()) + QStringLiteral(": ") +
+                              describe(property.read(object.data()), depth + 1));
+            }
+        }
+        return QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(" {") +
+               fields.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
+    if (value.metaType() == QMetaType::fromType<QString>())
+        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+    return value.toString();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -34,7 +82,10 @@ int main(int argc, char* argv[])
         QStringLiteral("OPERATION:KIND[:COUNT]"));
     parser.addOption(portOption);
     parser.addOption(passwordOption);
+    const QCommandLineOption logCallsOption(QStringLiteral("log-calls"),
+                                            QStringLiteral("Print every remoting call received, with its arguments."));
     parser.addOption(failOption);
+    parser.addOption(logCallsOption);
     parser.process(app);
 
     bool ok = false;
@@ -70,5 +121,24 @@ int main(int argc, char* argv[])
     out << "Listening on port " << listening << Qt::endl;
     out << "Endpoint " << server.endpoint() << Qt::endl;
     out << "Demo customer " << options.demoEmail << Qt::endl;
+    QTimer callPrinter;
+    qsizetype printed = 0;
+    if (parser.isSet(logCallsOption)) {
+        server.setCallLog(true, 100000);
+        QObject::connect(&callPrinter, &QTimer::timeout, &server, [&server, &out, &printed] {
+            const auto& calls = server.calls();
+            if (calls.size() < printed)
+                printed = 0; // the log dropped its oldest calls
+            for (; printed < calls.size(); ++printed) {
+                const auto& call = calls.at(printed);
+                QStringList arguments;
+                for (const QVariant& argument : call.arguments)
+                    arguments.append(describe(argument, 0));
+                out << "Call " << call.destination << '.' << call.operation << '('
+                    << arguments.join(QStringLiteral(", ")) << ')' << Qt::endl;
+            }
+        });
+        callPrinter.start(200);
+    }
     return app.exec();
 }

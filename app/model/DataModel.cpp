@@ -2,6 +2,7 @@
 
 #include "app/beans/AllDataBean.h"
 #include "app/beans/BeanClasses.h"
+#include "app/beans/CustomerVehiclesBean.h"
 #include "app/beans/ServiceNames.h"
 #include "app/pushNotification/AndroidPushNotification.h"
 #include "app/pushNotification/IosPushNotification.h"
@@ -65,6 +66,20 @@ DataManager& files()
 QVariant readCache(const QString& path)
 {
     return files().readData(DataStorage::fileCache(), path);
+}
+
+// The vehicle records of "customerListVehicles"; null when the file is missing, does not decode or holds no list.
+ListPtr readVehicles()
+{
+    const ListPtr stored = runtime::amf::listOf(readCache(DataModel::CustomerVehiclesFile));
+    if (!stored)
+        return {};
+    auto vehicles = runtime::collections::ObservableList::create();
+    for (const QVariant& item : stored->source()) {
+        if (runtime::amf::recordOf<qor::beans::CustomerVehiclesBean>(item))
+            vehicles->append(item);
+    }
+    return vehicles;
 }
 
 void writeCache(const QString& path, const QVariant& value)
@@ -176,7 +191,7 @@ DataModel::DataModel(QObject* parent)
     ServicesModel::instance().initializeLoginService(endpoint(), kUserService);
     DataStorage::init();
     m_customer = runtime::amf::recordOf<CustomerDataBean>(readCache(CustomerFile));
-    m_customerVehicles = runtime::amf::listOf(readCache(CustomerVehiclesFile));
+    m_customerVehicles = readVehicles();
 }
 
 DataModel::~DataModel() = default;
@@ -317,6 +332,17 @@ void DataModel::setCustomerObject(const ObjectPtr& value)
 void DataModel::setCustomerVehicles(const ListPtr& value)
 {
     assignList(m_customerVehicles, value, &DataModel::customerVehiclesChanged);
+}
+
+void DataModel::reloadCustomerVehicles()
+{
+    setCustomerVehicles(readVehicles());
+}
+
+velmora::datastorage::StorageResult DataModel::saveCustomerVehicles()
+{
+    const ListPtr list = m_customerVehicles ? m_customerVehicles : runtime::collections::ObservableList::create();
+    return files().writeData(DataStorage::fileCache(), CustomerVehiclesFile, runtime::amf::wrap(list));
 }
 
 // ---- push registration

@@ -25,6 +25,7 @@
 
 #include "app/beans/CustomerDataBean.h"
 #include "app/beans/ModelTypeBean.h"
+#include "framework/datastorage/DataManager.h"
 #include "runtime/amf/Value.h"
 #include "runtime/core/GuardedCallback.h"
 
@@ -171,6 +172,12 @@ public:
     // The customer's vehicles (CustomerVehiclesBean), read from "customerListVehicles" at construction, or null.
     runtime::amf::ListPtr customerVehicles() const { return m_customerVehicles; }
     void setCustomerVehicles(const runtime::amf::ListPtr& value);
+    // Reads "customerListVehicles" again into customerVehicles: null when the file is missing, does not decode or
+    // holds no list; items that are no vehicle record are left out.
+    void reloadCustomerVehicles();
+    // Writes customerVehicles whole to "customerListVehicles" (an empty list for null), atomically: on failure the
+    // earlier file stays as it was.
+    velmora::datastorage::StorageResult saveCustomerVehicles();
 
     // ---- push registration
     QString deviceID() const { return m_deviceID; }

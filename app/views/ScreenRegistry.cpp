@@ -4,6 +4,7 @@
 #include "app/views/AccountView.h"
 #include "app/views/AddAccessory.h"
 #include "app/views/BodyRepairView.h"
+#include "app/views/AddNewVehicle.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
@@ -13,12 +14,16 @@
 #include "app/views/Facebook.h"
 #include "app/views/Gallery.h"
 #include "app/views/Home.h"
+#include "app/views/Maintenance.h"
+#include "app/views/MaintenanceDetails.h"
+#include "app/views/MaintenanceServices.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/SelectionColors.h"
+#include "app/views/SelectVehicleView.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
@@ -57,6 +62,11 @@ void registerScreens()
     ViewClass::registerClass<AddAccessory>();
     ViewClass::registerClass<BodyRepairView>();
     ViewClass::registerClass<UploadViewPhotos>();
+    ViewClass::registerClass<Maintenance>();
+    ViewClass::registerClass<SelectVehicleView>();
+    ViewClass::registerClass<AddNewVehicle>();
+    ViewClass::registerClass<MaintenanceServices>();
+    ViewClass::registerClass<MaintenanceDetails>();
 }
 
 } // namespace qor::views

@@ -37,6 +37,10 @@
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
 #include "app/views/View360.h"
+#include "app/beans/CustomerVehiclesBean.h"
+#include "app/views/Maintenance.h"
+#include "app/views/MaintenanceServices.h"
+#include "app/views/MaintenanceServicesInnerClass0.h"
 #include "runtime/services/UrlOpener.h"
 #include "runtime/amf/Codec.h"
 #include "server/SampleServer.h"
@@ -896,6 +900,101 @@ int main(int argc, char** argv)
             }
         } else {
             std::fprintf(stderr, "body-repair screens: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
+    }
+    // ---- maintenance booking and the customer's vehicles ----
+    {
+        // The booking's five screens for the demo customer over the sample catalogue, at a phone (480 x 800 at
+        // 240 dpi) and a tablet (1280 x 800 at 160 dpi): the first step with a chosen vehicle, the own vehicle list,
+        // the vehicle form of an edited vehicle, the service types with two chosen, and the date step.
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                model.setCustomer(server.store().demoCustomer());
+                const auto categories = model.categories();
+                const auto plainItem = [](const QVariant& name) {
+                    auto item = QSharedPointer<runtime::amf::GenericObject>::create(QString());
+                    item->set(QStringLiteral("name"), name);
+                    return runtime::amf::ObjectPtr(item);
+                };
+                auto vehicles = runtime::collections::ObservableList::create();
+                const auto carType = categories && categories->size() > 0 ? runtime::amf::objectOf(categories->at(0))
+                                                                          : runtime::amf::ObjectPtr();
+                vehicles->append(runtime::amf::wrap(runtime::amf::ObjectPtr(new qor::beans::CustomerVehiclesBean(
+                    carType, plainItem(QStringLiteral("Kestrel")), QStringLiteral("K5"), plainItem(2022.0),
+                    QStringLiteral("123456"), plainItem(QStringLiteral("B"))))));
+                vehicles->append(runtime::amf::wrap(runtime::amf::ObjectPtr(new qor::beans::CustomerVehiclesBean(
+                    carType, plainItem(QStringLiteral("Velar")), QStringLiteral("Tourer Estate"), plainItem(2018.0),
+                    QStringLiteral("98765"), plainItem(QStringLiteral("G"))))));
+                model.setCustomerVehicles(vehicles);
+                model.saveCustomerVehicles();
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                const auto open = [&](const char* screen, const QVariant& data = {}) {
+                    ApplicationManager::pushView(runtime::ui::ViewClass::named(QString::fromLatin1(screen)), data);
+                    runFor(600);
+                    waitForIdle(main);
+                };
+                open("Maintenance");
+                auto* maintenance = qobject_cast<qor::views::Maintenance*>(main.navigator()->activeView());
+                if (maintenance) {
+                    maintenance->booking()->setCustomerVehicleName(QStringLiteral("Kestrel K5"));
+                    if (auto* number =
+                            maintenance->childAs<velmora::components::VLTextInput>(QStringLiteral("numberTextInput")))
+                        number->setText(QStringLiteral("71234567"));
+                    if (auto* mileage =
+                            maintenance->childAs<velmora::components::VLTextInput>(QStringLiteral("mileageTextInput")))
+                        mileage->setText(QStringLiteral("45,200"));
+                    runFor(100);
+                }
+                ok &= shoot(window, out, QStringLiteral("maintenance") + suffix);
+                const QVariant booking =
+                    maintenance ? runtime::amf::wrap(runtime::amf::ObjectPtr(maintenance->booking())) : QVariant();
+                open("SelectVehicleView", booking);
+                ok &= shoot(window, out, QStringLiteral("selectvehicle") + suffix);
+                open("AddNewVehicle", vehicles->at(0));
+                ok &= shoot(window, out, QStringLiteral("addnewvehicle") + suffix);
+                ApplicationManager::popView();
+                runFor(300);
+                ApplicationManager::popView();
+                runFor(300);
+                open("MaintenanceServices", booking);
+                if (auto* services = qobject_cast<qor::views::MaintenanceServices*>(main.navigator()->activeView())) {
+                    for (int index : {0, 2}) {
+                        if (auto* row = services->row(index))
+                            row->row_clickHandler();
+                    }
+                    runFor(100);
+                }
+                ok &= shoot(window, out, QStringLiteral("maintenanceservices") + suffix);
+                open("MaintenanceDetails", booking);
+                ok &= shoot(window, out, QStringLiteral("maintenancedetails") + suffix);
+                ApplicationManager::popToFirstView();
+                runFor(300);
+                model.setCustomer({});
+            }
+        } else {
+            std::fprintf(stderr, "maintenance screens: the sample server could not listen\n");
             ok = false;
         }
         runtime::device::DeviceFacts::reset();
