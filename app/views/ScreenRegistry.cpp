@@ -3,6 +3,7 @@
 #include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
 #include "app/views/BrandsList.h"
+#include "app/views/BuildMyCar.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
@@ -15,6 +16,7 @@
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
+#include "app/views/ProductList.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
@@ -49,6 +51,8 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<ProductList>();
+    ViewClass::registerClass<BuildMyCar>();
 }
 
 } // namespace qor::views
