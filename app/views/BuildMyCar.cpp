@@ -60,8 +60,8 @@ BuildMyCar::BuildMyCar(QQuickItem* parent)
 {
     setTitle(Title);
     const bool android = ApplicationManager::isAndroid();
-    m_buttonFontSize = android && ApplicationManager::isSmallScreen() ? Utils::decrementFontSize(3)
-                                                                        : Utils::incrementFontSize(0);
+    m_buttonFontSize =
+        android && ApplicationManager::isSmallScreen() ? Utils::decrementFontSize(3) : Utils::incrementFontSize(0);
     m_denseConfirm = android && ApplicationManager::isDenseScreen();
     connect(m_offerBean.data(), &beans::NotifyingRecord::propertyChange, this,
             [this](const QString& name) { offerChanged(name); });
@@ -220,8 +220,7 @@ void BuildMyCar::openCommentPanel()
     m_commentForm = new CommentForm(this);
     m_commentForm->setOfferBean(m_offerBean.data());
     ApplicationManager::showMenu(m_commentForm);
-    Broadcaster::addBroadcastListener(CommentForm::CommentAddedEvent, this, &BuildMyCar::commentAdded, false, 0,
-                                      true);
+    Broadcaster::addBroadcastListener(CommentForm::CommentAddedEvent, this, &BuildMyCar::commentAdded, false, 0, true);
 }
 
 void BuildMyCar::commentAdded(const velmora::events::Event& event)
@@ -239,10 +238,12 @@ void BuildMyCar::offerPopUpClose(bool commit)
     if (!commit)
         return;
     ApplicationManager::showBusyIndicator();
-    ServicesModel::instance().callService(
-        DataModel::instance().endpoint(), beans::services::kQorService, beans::services::kSaveOffer,
-        FaultHandler(this, [this](const runtime::remoting::Fault& fault, const ResultHandler&) { saveOfferFault(fault); }),
-        ResultHandler(this, [this](const QVariant&) { saveOfferResult(); }), {runtime::amf::wrap(ObjectPtr(m_offerBean))});
+    ServicesModel::instance().callService(DataModel::instance().endpoint(), beans::services::kQorService,
+                                          beans::services::kSaveOffer,
+                                          FaultHandler(this, [this](const runtime::remoting::Fault& fault,
+                                                                    const ResultHandler&) { saveOfferFault(fault); }),
+                                          ResultHandler(this, [this](const QVariant&) { saveOfferResult(); }),
+                                          {runtime::amf::wrap(ObjectPtr(m_offerBean))});
 }
 
 void BuildMyCar::saveOfferResult()

@@ -52,7 +52,8 @@ QString BuildMyCarInnerClass0::label() const
 {
     if (!m_charge)
         return {};
-    return m_charge->chargeName() + QLatin1Char(' ') + velmora::utils::CurrencyFormatterUtils::format(m_charge->price());
+    return m_charge->chargeName() + QLatin1Char(' ') +
+           velmora::utils::CurrencyFormatterUtils::format(m_charge->price());
 }
 
 bool BuildMyCarInnerClass0::chargeEnabled() const

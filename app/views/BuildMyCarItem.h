@@ -88,8 +88,7 @@ protected:
     // A row map: a name and a price text (empty for none).
     static QVariantMap row(const QString& name, const QString& price = {});
     // One row per item of `items` (in its order) whose id is in `ids`, named by `nameField` and priced by "price".
-    void setListedRows(const runtime::amf::ListPtr& items, const runtime::amf::ListPtr& ids,
-                       const QString& nameField);
+    void setListedRows(const runtime::amf::ListPtr& items, const runtime::amf::ListPtr& ids, const QString& nameField);
 
 private:
     Q_DISABLE_COPY(BuildMyCarItem)

@@ -56,10 +56,7 @@ signals:
     void priceTextChanged();
 
 protected:
-    QUrl layoutUrl() const override
-    {
-        return runtime::ui::moduleLayoutUrl("qor.views", "BuildMyCarTotalItem.ui.qml");
-    }
+    QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "BuildMyCarTotalItem.ui.qml"); }
     void layoutReady() override;
     void componentComplete() override;
 

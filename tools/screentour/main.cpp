@@ -742,7 +742,8 @@ int main(int argc, char** argv)
                 if (auto* configurator = qobject_cast<qor::views::BuildMyCar*>(main.navigator()->activeView())) {
                     auto* offer = configurator->offerBean();
                     const auto product = runtime::amf::recordOf<qor::beans::ProductBean>(products->at(0));
-                    const auto colours = runtime::amf::listOf(runtime::amf::field(car, QStringLiteral("modelHasColors")));
+                    const auto colours =
+                        runtime::amf::listOf(runtime::amf::field(car, QStringLiteral("modelHasColors")));
                     if (colours && colours->size() > 0)
                         offer->setSelectedColor(runtime::amf::objectOf(colours->at(0)));
                     if (product && product->accessories() && product->accessories()->size() > 1) {

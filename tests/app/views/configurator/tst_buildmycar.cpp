@@ -193,8 +193,8 @@ void TestBuildMyCar::cleanup()
 
 BuildMyCar* TestBuildMyCar::open(const QSharedPointer<ProductBean>& p)
 {
-    m_screen = qobject_cast<BuildMyCar*>(m_h->push(ViewClass::named(QStringLiteral("BuildMyCar")),
-                                                   runtime::amf::wrap(ObjectPtr(p))));
+    m_screen = qobject_cast<BuildMyCar*>(
+        m_h->push(ViewClass::named(QStringLiteral("BuildMyCar")), runtime::amf::wrap(ObjectPtr(p))));
     m_h->settle();
     return m_screen;
 }
@@ -457,7 +457,7 @@ void TestBuildMyCar::totalBeyond32Bits()
 void TestBuildMyCar::taps_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("stocked"); // the product has colours, accessories and charges
+    QTest::addColumn<bool>("stocked");  // the product has colours, accessories and charges
     QTest::addColumn<QString>("opens"); // a screen name, "menu", or empty for nothing
 
     QTest::newRow("colour button") << "buttonSelectColors" << true << "SelectionColors";
@@ -516,12 +516,16 @@ void TestBuildMyCar::saveRoad_data()
     QTest::addColumn<QString>("fault");   // empty: the server saves it
     QTest::addColumn<bool>("thanksOk");   // OK on the thank-you popup; false: the back key
 
-    QTest::newRow("gate, charge, comment") << false << "two" << true << "Call me after five" << "" << true;
-    QTest::newRow("customer, no picker, cancel comment") << true << "never" << false << "" << "" << true;
-    QTest::newRow("customer, empty accessories") << true << "empty" << false << "Blue please" << "" << true;
-    QTest::newRow("thank-you closed by the back key") << true << "never" << true << "" << "" << false;
-    QTest::newRow("fault text shown plainly")
-        << true << "two" << false << "x" << "<b>Offer refused</b> & not saved: \"limit\"" << true;
+    QTest::newRow("gate, charge, comment") << false << "two" << true << "Call me after five"
+                                           << "" << true;
+    QTest::newRow("customer, no picker, cancel comment") << true << "never" << false << ""
+                                                         << "" << true;
+    QTest::newRow("customer, empty accessories") << true << "empty" << false << "Blue please"
+                                                 << "" << true;
+    QTest::newRow("thank-you closed by the back key") << true << "never" << true << ""
+                                                      << "" << false;
+    QTest::newRow("fault text shown plainly") << true << "two" << false << "x"
+                                              << "<b>Offer refused</b> & not saved: \"limit\"" << true;
 }
 
 void TestBuildMyCar::saveRoad()
@@ -626,10 +630,9 @@ void TestBuildMyCar::saveRoad()
     if (!fault.isEmpty()) {
         // The server's text alone, as plain text.
         QCOMPARE(m_h->popups().message(), fault);
-        QCOMPARE(m_h->popups().top()->findChild<QQuickItem*>(QStringLiteral("popUpLabel"))
-                     ->property("textFormat")
-                     .toInt(),
-                 int(Qt::PlainText));
+        QCOMPARE(
+            m_h->popups().top()->findChild<QQuickItem*>(QStringLiteral("popUpLabel"))->property("textFormat").toInt(),
+            int(Qt::PlainText));
         QCOMPARE(m_h->popups().buttons(), QStringList{QStringLiteral("OK")});
         QVERIFY(m_h->popups().pressOk());
         QCOMPARE(m_h->activeView(), m_screen.data());
