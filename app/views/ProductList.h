@@ -23,6 +23,7 @@ class ProductList : public velmora::views::ListView {
     QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(bool noteShown READ noteShown NOTIFY noteShownChanged)
     Q_PROPERTY(int noteFontSize READ noteFontSize CONSTANT)
+    Q_PROPERTY(QString note READ note CONSTANT)
 public:
     static inline const QString Note = QStringLiteral("*ALL prices include 10%VAT and registration fees.");
     static constexpr qreal kListPadding = 20;
@@ -33,6 +34,7 @@ public:
     // The note shows once the list has been made.
     bool noteShown() const { return m_noteShown; }
     int noteFontSize() const { return m_noteFontSize; }
+    QString note() const { return Note; }
 
 signals:
     void noteShownChanged();

@@ -18,7 +18,7 @@ Item {
         width: root.width - 40
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WordWrap
-        text: "*ALL prices include 10%VAT and registration fees."
+        text: root.view.note
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: root.view.noteFontSize
