@@ -6,6 +6,7 @@
 #include "app/views/BodyRepairView.h"
 #include "app/views/AddNewVehicle.h"
 #include "app/views/BrandsList.h"
+#include "app/views/BuildMyCar.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
@@ -21,6 +22,7 @@
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
+#include "app/views/ProductList.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/SelectionColors.h"
 #include "app/views/SelectVehicleView.h"
@@ -67,6 +69,8 @@ void registerScreens()
     ViewClass::registerClass<AddNewVehicle>();
     ViewClass::registerClass<MaintenanceServices>();
     ViewClass::registerClass<MaintenanceDetails>();
+    ViewClass::registerClass<ProductList>();
+    ViewClass::registerClass<BuildMyCar>();
 }
 
 } // namespace qor::views

@@ -10,6 +10,9 @@
 #include "app/beans/ModelTypeBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccountView.h"
+#include "app/views/BuildMyCar.h"
+#include "app/beans/ProductBean.h"
+#include "runtime/collections/ObservableList.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
@@ -995,6 +998,73 @@ int main(int argc, char** argv)
             }
         } else {
             std::fprintf(stderr, "maintenance screens: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
+    }
+    // ---- configurator screens ----
+    {
+        // The product list of a car and its configurator, with an optional charge picked, the charge menu open and
+        // the comment panel open, at a phone (480 x 800 at 240 dpi) and a tablet (1280 x 800 at 160 dpi).
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                qor::model::DataModel::instance().setCustomer(server.store().demoCustomer());
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QVariant car = modelTypeCopy(server, 1, false);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("ProductList")), car);
+                runFor(800);
+                ok &= shoot(window, out, QStringLiteral("productlist") + suffix);
+                const auto products = runtime::amf::listOf(runtime::amf::field(car, QStringLiteral("children")));
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("BuildMyCar")),
+                                             products ? products->at(0) : QVariant());
+                runFor(800);
+                if (auto* configurator = qobject_cast<qor::views::BuildMyCar*>(main.navigator()->activeView())) {
+                    auto* offer = configurator->offerBean();
+                    const auto product = runtime::amf::recordOf<qor::beans::ProductBean>(products->at(0));
+                    const auto colours =
+                        runtime::amf::listOf(runtime::amf::field(car, QStringLiteral("modelHasColors")));
+                    if (colours && colours->size() > 0)
+                        offer->setSelectedColor(runtime::amf::objectOf(colours->at(0)));
+                    if (product && product->accessories() && product->accessories()->size() > 1) {
+                        auto picked = runtime::collections::ObservableList::create();
+                        for (int i : {0, 1})
+                            picked->append(runtime::amf::field(product->accessories()->at(i), QStringLiteral("id")));
+                        offer->setAccessoriesIds(picked);
+                    }
+                    ok &= shoot(window, out, QStringLiteral("buildmycar") + suffix);
+                    configurator->chargers_clickHandler();
+                    runFor(600);
+                    ok &= shoot(window, out, QStringLiteral("buildmycar-charges") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(600);
+                    configurator->confirm_clickHandler();
+                    runFor(600);
+                    ok &= shoot(window, out, QStringLiteral("buildmycar-comment") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(600);
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+                qor::model::DataModel::instance().setCustomer({});
+            }
+        } else {
+            std::fprintf(stderr, "configurator screens: the sample server could not listen\n");
             ok = false;
         }
         runtime::device::DeviceFacts::reset();
