@@ -19,8 +19,11 @@
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
+#include "app/views/UsedVehicles.h"
+#include "app/views/UsedView.h"
 #include "app/views/Videos.h"
 #include "app/views/View360.h"
+#include "app/views/ViewPhotos.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -49,6 +52,9 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<UsedVehicles>();
+    ViewClass::registerClass<UsedView>();
+    ViewClass::registerClass<ViewPhotos>();
 }
 
 } // namespace qor::views
