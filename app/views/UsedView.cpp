@@ -110,7 +110,8 @@ void UsedView::layoutReady()
 QQuickItem* UsedView::makeRow(QQuickItem* cell, int index, const QVariant& item)
 {
     Q_UNUSED(item);
-    if (!cell || index < 0 || index >= m_items->size())
+    // A list that has left the navigator makes no rows: they would load into a visit that is over.
+    if (!cell || isRemoved() || index < 0 || index >= m_items->size())
         return nullptr;
     const QVariant vehicle = m_items->at(index);
     auto* made = replaceCellRow(cell, [this, index, &vehicle]() -> QQuickItem* {

@@ -76,7 +76,7 @@ void ViewPhotos::layoutReady()
 QQuickItem* ViewPhotos::makeTile(QQuickItem* cell, int index, const QVariant& item)
 {
     Q_UNUSED(item);
-    if (!cell || index < 0 || index >= m_photos->size())
+    if (!cell || isRemoved() || index < 0 || index >= m_photos->size())
         return nullptr;
     auto* made = replaceCellRow(cell, [this, index]() -> QQuickItem* {
         auto* tile = new ViewPhotosInnerClass0;
@@ -115,6 +115,14 @@ void ViewPhotos::onDeactivated()
     for (auto* tile : tiles())
         tile->stopHold();
     velmora::utils::CacheManager::instance().clearCache(UsedView::PhotosGroup);
+}
+
+void ViewPhotos::onRemoved()
+{
+    AbstractView::onRemoved();
+    // The screen lives on for its slide out: what its tiles still load would fill the group cleared above.
+    for (auto* tile : tiles())
+        tile->endLoad();
 }
 
 void ViewPhotos::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

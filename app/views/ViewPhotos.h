@@ -8,7 +8,8 @@
 // Each tile says where its photo stands ("2 of 3") and offers to save it when held for 2500 ms. The home button
 // (`homeImage`) returns to Home and ends the used-vehicle visit (UsedView::endVisit: its pictures in memory and
 // on disk); the application's back button and the hardware back key return to UsedView, which keeps its pictures
-// and files. Each deactivation clears the cache group "_ViewPhotos" and stops a hold under way.
+// and files. Each deactivation clears the cache group "_ViewPhotos" and stops a hold under way; once the screen has
+// left the navigator its tiles load nothing more, so the group stays empty.
 
 #include "framework/views/AbstractView.h"
 #include "runtime/amf/Value.h"
@@ -60,6 +61,7 @@ protected:
     void layoutReady() override;
     void addedToStage() override;
     void onDeactivated() override;
+    void onRemoved() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:

@@ -97,6 +97,12 @@ void ViewPhotosInnerClass0::stopHold()
         m_holdTimer->stop();
 }
 
+void ViewPhotosInnerClass0::endLoad()
+{
+    if (m_image && m_image->isLoading())
+        m_image->loadImage(QString());
+}
+
 void ViewPhotosInnerClass0::holdTimer_timerHandler()
 {
     stopHold();

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void lazyImageClass_mouseUpHandler();
     // Stops a running hold without asking anything.
     void stopHold();
+    // Ends a load of the picture still under way (the screen has gone): nothing more is shown or cached.
+    void endLoad();
 
     // Makes the hold timers of the tiles made while it lives (tests step them by hand).
     class HoldTimerOverride {
