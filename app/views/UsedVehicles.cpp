@@ -52,6 +52,25 @@ void UsedVehicles::layoutReady()
                              QStringLiteral("usedCarsSelected"), CarsKind);
     m_bikesButton = addButton(group, QStringLiteral("usedBikes"), QStringLiteral("Used Bikes"),
                               QStringLiteral("UsedBikes"), QStringLiteral("usedBikesSelected"), BikesKind);
+    connect(m_carsButton, &QQuickItem::widthChanged, this, &UsedVehicles::updateButtonColumns);
+    updateButtonColumns();
+}
+
+void UsedVehicles::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    AbstractView::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        updateButtonColumns();
+}
+
+void UsedVehicles::updateButtonColumns()
+{
+    const qreal buttonWidth = m_carsButton ? m_carsButton->width() : 0;
+    const int columns = buttonWidth > 0 && width() > 0 && 2 * buttonWidth + kButtonSpacing > width() ? 1 : 2;
+    if (columns == m_buttonColumns)
+        return;
+    m_buttonColumns = columns;
+    emit buttonColumnsChanged();
 }
 
 ImageButton* UsedVehicles::addButton(QQuickItem* group, const QString& objectName, const QString& label,

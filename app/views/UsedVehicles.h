@@ -27,6 +27,8 @@ class UsedVehicles : public velmora::views::AbstractView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
+    Q_PROPERTY(int buttonColumns READ buttonColumns NOTIFY buttonColumnsChanged)
+    Q_PROPERTY(int buttonSpacing READ buttonSpacing CONSTANT)
 public:
     static inline const QString Title = QStringLiteral("QOR USED VEHICLES");
     static inline const QString CarsKind = QStringLiteral("CARS");
@@ -40,6 +42,9 @@ public:
     QString kind() const { return m_kind; }
     velmora::components::ImageButton* carsButton() const { return m_carsButton; }
     velmora::components::ImageButton* bikesButton() const { return m_bikesButton; }
+    // The buttons side by side, or one above the other when two do not fit the width.
+    int buttonColumns() const { return m_buttonColumns; }
+    int buttonSpacing() const { return kButtonSpacing; }
 
     // A tap on a button: asks for the used vehicles of that kind.
     void usedVehicles_clickHandler(const QString& kind);
@@ -47,17 +52,25 @@ public:
     // The data object that UsedView is pushed with.
     static QVariant usedViewData(const QString& kind, const runtime::amf::ListPtr& items);
 
+signals:
+    void buttonColumnsChanged();
+
 protected:
     QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "UsedVehicles.ui.qml"); }
     void layoutReady() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     Q_DISABLE_COPY(UsedVehicles)
     velmora::components::ImageButton* addButton(QQuickItem* group, const QString& objectName, const QString& label,
                                                 const QString& picture, const QString& pressed, const QString& kind);
     void getUsedVehiclesResult(const QVariant& result);
+    void updateButtonColumns();
+
+    static constexpr int kButtonSpacing = 24;
 
     QString m_kind;
+    int m_buttonColumns = 2;
     QPointer<velmora::components::ImageButton> m_carsButton;
     QPointer<velmora::components::ImageButton> m_bikesButton;
 };

@@ -1,7 +1,7 @@
 import QtQuick
 import qor.views
 
-// The two picture buttons, side by side in the middle of the screen.
+// The two picture buttons in the middle of the screen, side by side when they fit.
 Item {
     id: root
     required property UsedVehicles view
@@ -12,11 +12,12 @@ Item {
         objectName: "mainGroup"
         anchors.fill: parent
 
-        Row {
+        Grid {
             id: buttonGroup
             objectName: "buttonGroup"
             anchors.centerIn: parent
-            spacing: 24
+            columns: root.view.buttonColumns
+            spacing: root.view.buttonSpacing
         }
     }
 }

@@ -33,8 +33,8 @@ Item {
         objectName: "imageHolder"
         x: 10
         y: 8
-        width: Math.round(root.width * 0.4)
         height: root.height - 16
+        width: Math.min(Math.round(root.width * 0.4), Math.round(height * 1.6))
 
         MouseArea {
             objectName: "photoArea"

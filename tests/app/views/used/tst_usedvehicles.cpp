@@ -356,6 +356,7 @@ void TestUsedVehicles::tabletButtonSize_data()
 
     QTest::newRow("Android tablet") << DeviceFactsScope::android(1280, 800, 160) << true << 0;
     QTest::newRow("iPad") << DeviceFactsScope::ipad("6.1", 1536, 2048, 264) << true << 0;
+    QTest::newRow("narrow tablet (480 x 800 at 96 dpi)") << DeviceFactsScope::android(480, 800, 96) << true << 0;
     QTest::newRow("phone") << DeviceFactsScope::android(480, 800, 240) << false << 2;
     QTest::newRow("dense phone") << DeviceFactsScope::android(1080, 1920, 480) << false << 12;
 }
@@ -386,6 +387,12 @@ void TestUsedVehicles::tabletButtonSize()
     const QSizeF expected = tablet ? QSizeF(288, 288) : before;
     QTRY_COMPARE(screen->carsButton()->size(), expected);
     QCOMPARE(screen->bikesButton()->size(), expected);
+    m_h->settle();
+    for (auto* button : {screen->carsButton(), screen->bikesButton()}) {
+        const QPointF topLeft = button->mapToScene(QPointF(0, 0));
+        QVERIFY2(topLeft.x() >= 0 && topLeft.x() + button->width() <= facts.screenResolutionX,
+                 qPrintable(button->objectName()));
+    }
     if (tablet) {
         QCOMPARE(screen->carsButton()->useMaxDisplayLine(), 0);
         QCOMPARE(screen->carsButton()->fontSize(), 0);
@@ -401,10 +408,15 @@ void TestUsedVehicles::tabletButtonSize()
     QTRY_VERIFY(m_h->activeAs<views::Home>());
     m_h->settle();
     QTRY_COMPARE(homeButton->size(), expected);
+    // Every one of them, and all within the screen's width (fewer columns when they would not fit).
+    m_h->settle();
+    const qreal screenWidth = m_h->window()->width();
     for (const auto& module : views::Home::modules()) {
         auto* button = qobject_cast<ImageButton*>(m_h->find(module.button));
         QVERIFY(button);
         QCOMPARE(button->size(), expected);
+        const QPointF topLeft = button->mapToScene(QPointF(0, 0));
+        QVERIFY2(topLeft.x() >= 0 && topLeft.x() + button->width() <= screenWidth, qPrintable(module.button));
     }
 }
 
