@@ -756,9 +756,10 @@ int main(int argc, char** argv)
                     model.setCustomer({});
                     runFor(300);
                     list->showPhotos(list->rows().constFirst()->data());
+                    // The stage on its side; the photos are downloaded.
                     if (!tablet)
-                        window.resize(800, 480); // the stage on its side
-                    runFor(1500); // the photos are downloaded
+                        window.resize(800, 480);
+                    runFor(1500);
                     ok &= shoot(window, out, QStringLiteral("used-photos") + suffix);
                     ApplicationManager::popView();
                     window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
