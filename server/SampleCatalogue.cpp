@@ -45,6 +45,7 @@ struct UsedSeed {
     const char* mileage;
     const char* price;
     SamplePictures::Shape shape;
+    int photos = 3;
 };
 
 } // namespace catalogue
@@ -222,6 +223,9 @@ const UsedSeed kUsedVehicles[] = {
     {"BIKES", "Strada Street 250", "2020", "Ruby Red", "9,800", "3,200", SamplePictures::Bike},
     {"BIKES", "Voltmoto E-One", "2022", "Pearl White", "4,100", "4,750", SamplePictures::Bike},
     {"BIKES", "Strada Adventure 800", "2017", "Forest Green", "38,500", "6,900", SamplePictures::Bike},
+    // Photos still to be taken: the lists show their placeholders.
+    {"CARS", "Aurion City", "2016", "Sand Beige", "96,400", "8,700", SamplePictures::Car, 0},
+    {"BIKES", "Strada Scout 125", "2019", "Matte Black", "12,300", "2,100", SamplePictures::Bike, 0},
 };
 
 struct ChargeSeed {
@@ -561,7 +565,7 @@ QSharedPointer<beans::UsedVehicleBean> SampleCatalogue::buildUsedVehicle(const U
     vehicle->setOffrNumber(9000 + usedId);
     vehicle->setRectColor(QStringLiteral("#2980b9"));
     QVariantList photos;
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < seed.photos; ++p) {
         QSharedPointer<beans::PhotoBean> photo(new beans::PhotoBean);
         const QString caption = QStringLiteral("%1 %2").arg(vehicle->carDesc(), vehicle->year());
         const QColor colour = SamplePictures::colourFor(usedId + p);

@@ -5,9 +5,12 @@
 #include "framework/components/ImageButton.h"
 #include "framework/utils/EmbeddedPicture.h"
 #include "framework/views/ApplicationManager.h"
+#include "runtime/ui/StyleRegistry.h"
 
 #include <QPropertyAnimation>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -78,9 +81,36 @@ Home::Home(QQuickItem* parent)
     : AbstractView(parent)
 {
     setActionBarVisible(false);
+    connect(this, &View::viewStateChanged, this, &Home::updateTileColumns);
+    connect(&runtime::ui::StyleRegistry::instance(), &runtime::ui::StyleRegistry::changed, this,
+            [this](const QString& selector, const QString& name) {
+                if (selector == ImageButton::StyleSelector && name == QLatin1String("width"))
+                    updateTileColumns();
+            });
 }
 
 Home::~Home() = default;
+
+int Home::tileColumnsFor(bool landscape, qreal width, qreal buttonWidth)
+{
+    const int preferred = landscape ? 5 : 3;
+    if (width <= 0 || buttonWidth <= 0)
+        return preferred;
+    const int fitting = int((width + kTileSpacing) / (buttonWidth + kTileSpacing));
+    return std::clamp(fitting, 1, preferred);
+}
+
+void Home::updateTileColumns()
+{
+    const QVariant buttonWidth =
+        runtime::ui::StyleRegistry::instance().value(ImageButton::StyleSelector, QStringLiteral("width"));
+    const int columns = tileColumnsFor(viewState() == QLatin1String("landscape"), width(),
+                                       buttonWidth.isValid() ? buttonWidth.toReal() : 0);
+    if (columns == m_tileColumns)
+        return;
+    m_tileColumns = columns;
+    emit tileColumnsChanged();
+}
 
 void Home::layoutReady()
 {
@@ -183,6 +213,7 @@ void Home::updatePolish()
 {
     AbstractView::updatePolish();
     updateBanner();
+    updateTileColumns();
 }
 
 void Home::updateBanner()

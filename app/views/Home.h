@@ -28,6 +28,8 @@ class Home : public velmora::views::AbstractView {
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(QUrl bannerSource READ bannerSource NOTIFY bannerSourceChanged)
+    Q_PROPERTY(int tileColumns READ tileColumns NOTIFY tileColumnsChanged)
+    Q_PROPERTY(int tileSpacing READ tileSpacing CONSTANT)
 public:
     struct Module {
         QString button; // objectName of the button
@@ -54,9 +56,15 @@ public:
     Q_INVOKABLE void graphic_clickHandler();
     // The picture of `qorImage`, for the device class seen at the last layout.
     QUrl bannerSource() const { return m_bannerSource; }
+    // The columns of `tileLayout`: 5 on a screen on its side, else 3, fewer when the buttons (at the size of the
+    // picture buttons' style, which the used-vehicle screen enlarges on a tablet) would not fit the width.
+    int tileColumns() const { return m_tileColumns; }
+    int tileSpacing() const { return kTileSpacing; }
+    static int tileColumnsFor(bool landscape, qreal width, qreal buttonWidth);
 
 signals:
     void bannerSourceChanged();
+    void tileColumnsChanged();
 
 protected:
     QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "Home.ui.qml"); }
@@ -72,9 +80,13 @@ private:
     void addButtons(QQuickItem* tiles);
     void updateBanner();
     void splashGone();
+    void updateTileColumns();
+
+    static constexpr int kTileSpacing = 14;
 
     bool m_activatedBefore = false;
     QUrl m_bannerSource;
+    int m_tileColumns = 3;
     QPointer<QQuickItem> m_splash;
     QElapsedTimer m_fadeClock; // from the first activation while the splash covers the screen
 };

@@ -51,9 +51,9 @@ Item {
                     Grid {
                         id: tileLayout
                         objectName: "tileLayout"
-                        columns: root.view.viewState === "landscape" ? 5 : 3
-                        columnSpacing: 14
-                        rowSpacing: 14
+                        columns: root.view.tileColumns
+                        columnSpacing: root.view.tileSpacing
+                        rowSpacing: root.view.tileSpacing
                     }
                 }
             }

@@ -30,8 +30,11 @@
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
 #include "app/views/UploadViewPhotos.h"
+#include "app/views/UsedVehicles.h"
+#include "app/views/UsedView.h"
 #include "app/views/Videos.h"
 #include "app/views/View360.h"
+#include "app/views/ViewPhotos.h"
 #include "runtime/ui/ViewClass.h"
 
 namespace qor::views {
@@ -71,6 +74,9 @@ void registerScreens()
     ViewClass::registerClass<MaintenanceDetails>();
     ViewClass::registerClass<ProductList>();
     ViewClass::registerClass<BuildMyCar>();
+    ViewClass::registerClass<UsedVehicles>();
+    ViewClass::registerClass<UsedView>();
+    ViewClass::registerClass<ViewPhotos>();
 }
 
 } // namespace qor::views

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 
 namespace velmora::components {
 
@@ -29,6 +30,13 @@ QPointer<QNetworkAccessManager>& sharedManager()
 {
     static QPointer<QNetworkAccessManager> manager;
     return manager;
+}
+
+// Every view alive, for abortLoadsInto (GUI thread only).
+QSet<LazyImage*>& liveViews()
+{
+    static QSet<LazyImage*> views;
+    return views;
 }
 
 QColor colorOf(const QVariant& value)
@@ -65,11 +73,36 @@ LazyImage::LazyImage(QQuickItem* parent)
             &LazyImage::lookChanged);
     setFillsParent(true);
     ensureLayout();
+    liveViews().insert(this);
 }
 
 LazyImage::~LazyImage()
 {
+    liveViews().remove(this);
     abortDownload();
+}
+
+int LazyImage::abortLoadsInto(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    int ended = 0;
+    const auto views = liveViews();
+    for (LazyImage* view : views) {
+        if (view->m_folder == folder && view->isLoading()) {
+            view->abandonLoad();
+            ++ended;
+        }
+    }
+    return ended;
+}
+
+void LazyImage::abandonLoad()
+{
+    ++m_load; // a file read or decode still under way is dropped when it ends
+    abortDownload();
+    CacheManager::instance().cancelPending(bitmapImage());
+    fail();
 }
 
 QUrl LazyImage::layoutUrl() const

@@ -20,6 +20,11 @@
 // Downloads go through one shared QNetworkAccessManager and are aborted when the view is destroyed. A download with
 // no byte arriving for stallTimeout() milliseconds (the build setting QOR_CALL_STALL_MS unless set) is aborted and
 // fails like any other: "Tap To Refresh".
+//
+// A screen that deletes a picture folder first ends the loads into it, so that nothing is written there afterwards:
+//
+//   LazyImage::abortLoadsInto(QStringLiteral("Qor/Used/"));
+//   DataManager::instance().deleteData(DataStorage::fileCache(), QStringLiteral("Qor/Used/"));
 
 #include "framework/utils/EmbeddedPicture.h"
 #include "runtime/amf/Value.h"
@@ -86,6 +91,13 @@ public:
     // earlier URL never replaces them.
     void loadBytes(const runtime::amf::BytesPtr& bytes, const QString& group = {});
     void loadPicture(const velmora::utils::EmbeddedPicture& picture, const QString& group = {});
+    // Ends every load still running in the views whose picture folder is `folder`: downloads are aborted, results
+    // still to come are dropped, nothing is shown, cached or written, and those views show "Tap To Refresh".
+    // Answers how many loads were ended.
+    static int abortLoadsInto(const QString& folder);
+    // Whether a loadImage is still under way (reading its file, downloading or decoding).
+    bool isLoading() const { return !m_url.isEmpty() && (m_state == Downloading || m_state == Empty); }
+
     // Starts the download of the current URL (the third level of loadImage).
     void getBitmapImageAsUrl();
     // The tap on a failed view: loadImage again with the same URL, group and folder.
@@ -176,6 +188,7 @@ private:
     void downloadFinished(QNetworkReply* reply, quint64 load);
     void showDownloaded(const QByteArray& bytes, const QImage& picture, quint64 load);
     void fail();
+    void abandonLoad();
     void applySizes();
 
     QString m_url;

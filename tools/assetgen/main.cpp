@@ -621,6 +621,43 @@ void glyphUsed(QPainter& p, const Tile& t)
     p.restore();
 }
 
+// A price tag at the top right of a used-vehicle tile.
+void drawPriceTag(QPainter& p, const Tile& t)
+{
+    p.save();
+    p.translate(64, 14);
+    p.rotate(20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRed);
+    QPainterPath tag;
+    tag.moveTo(0, 0);
+    tag.lineTo(16, 0);
+    tag.lineTo(24, 9);
+    tag.lineTo(16, 18);
+    tag.lineTo(0, 18);
+    tag.closeSubpath();
+    p.drawPath(tag);
+    p.setBrush(t.face);
+    p.drawEllipse(QPointF(16, 9), 2.5, 2.5);
+    p.restore();
+}
+
+void glyphUsedCars(QPainter& p, const Tile& t)
+{
+    drawCarAt(p, QPointF(10, 38), 0.5, t.ink, t.face, t.ink);
+    drawPriceTag(p, t);
+}
+
+void glyphUsedBikes(QPainter& p, const Tile& t)
+{
+    p.save();
+    p.translate(12, 30);
+    p.scale(0.48, 0.48);
+    drawBike(p, t.ink, t.face);
+    p.restore();
+    drawPriceTag(p, t);
+}
+
 void glyphMechanic(QPainter& p, const Tile& t)
 {
     // the inspection fee: a clipboard with a tick
@@ -789,6 +826,9 @@ int main(int argc, char** argv)
     writeTile(QStringLiteral("Dealers"), QStringLiteral("dealersSelected"), glyphDealers);
     writeTile(QStringLiteral("News"), QStringLiteral("newsSelected"), glyphNews);
     writeTile(QStringLiteral("Account"), QStringLiteral("accountSelected"), glyphAccount);
+    // the used-vehicle screen's two buttons
+    writeTile(QStringLiteral("UsedCars"), QStringLiteral("usedCarsSelected"), glyphUsedCars);
+    writeTile(QStringLiteral("UsedBikes"), QStringLiteral("usedBikesSelected"), glyphUsedBikes);
 
     std::printf("%d pictures written to %s\n", g_written, qPrintable(g_out));
     return 0;

@@ -39,6 +39,9 @@
 #include "framework/components/DropDownButton.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
+#include "app/views/UsedVehicles.h"
+#include "app/views/UsedView.h"
+#include "app/views/UsedViewInnerClass0.h"
 #include "app/views/View360.h"
 #include "app/beans/CustomerVehiclesBean.h"
 #include "app/views/Maintenance.h"
@@ -1065,6 +1068,77 @@ int main(int argc, char** argv)
             }
         } else {
             std::fprintf(stderr, "configurator screens: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
+    }
+    // ---- used vehicles ----
+    {
+        // The used-vehicle screens over the sample server, on an Android phone (480 x 800 at 240 dpi) and tablet
+        // (1280 x 800 at 160 dpi): the two buttons, the cars (photos and a placeholder) and the bikes, the offer
+        // question, the photos of a car on their side; on the tablet also Home afterwards, with its picture buttons
+        // at the size the used-vehicle screen set.
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                const bool tablet = QByteArray(device.name) == "tablet";
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("UsedVehicles")));
+                ok &= shoot(window, out, QStringLiteral("used") + suffix);
+                const auto tap = [&](const QString& kind) {
+                    if (auto* used = qobject_cast<qor::views::UsedVehicles*>(main.navigator()->activeView()))
+                        used->usedVehicles_clickHandler(kind);
+                    runFor(600);
+                    waitForIdle(main);
+                    runFor(1500); // the rows' photos are downloaded
+                };
+                tap(qor::views::UsedVehicles::CarsKind);
+                ok &= shoot(window, out, QStringLiteral("used-cars") + suffix);
+                auto* list = qobject_cast<qor::views::UsedView*>(main.navigator()->activeView());
+                if (list && !list->rows().isEmpty()) {
+                    model.setCustomer(server.store().demoCustomer());
+                    list->list_changeHandler(list->rows().constFirst()->data());
+                    ok &= shoot(window, out, QStringLiteral("used-offer") + suffix);
+                    main.handleBackKey(); // the question, cancelled
+                    model.setCustomer({});
+                    runFor(300);
+                    list->showPhotos(list->rows().constFirst()->data());
+                    // The stage on its side; the photos are downloaded.
+                    if (!tablet)
+                        window.resize(800, 480);
+                    runFor(1500);
+                    ok &= shoot(window, out, QStringLiteral("used-photos") + suffix);
+                    ApplicationManager::popView();
+                    window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                    runFor(300);
+                    list->backImage_clickHandler();
+                    runFor(500);
+                }
+                tap(qor::views::UsedVehicles::BikesKind);
+                ok &= shoot(window, out, QStringLiteral("used-bikes") + suffix);
+                if (auto* bikes = qobject_cast<qor::views::UsedView*>(main.navigator()->activeView()))
+                    bikes->homeImage_clickHandler();
+                if (tablet)
+                    ok &= shoot(window, out, QStringLiteral("home-tablet-after-used"));
+            }
+        } else {
+            std::fprintf(stderr, "used vehicles: the sample server could not listen\n");
             ok = false;
         }
         runtime::device::DeviceFacts::reset();
