@@ -2,10 +2,13 @@
 
 #include "app/views/Accessories.h"
 #include "app/views/AccountView.h"
+#include "app/views/Assistance.h"
 #include "app/views/BrandsList.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
+#include "app/views/Dealerships.h"
+#include "app/views/DealershipsDetails.h"
 #include "app/views/EditProfile.h"
 #include "app/views/EmailView.h"
 #include "app/views/Facebook.h"
@@ -49,6 +52,9 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<Assistance>();
+    ViewClass::registerClass<Dealerships>();
+    ViewClass::registerClass<DealershipsDetails>();
 }
 
 } // namespace qor::views
