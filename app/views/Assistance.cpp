@@ -77,6 +77,15 @@ Assistance::Assistance(QQuickItem* parent)
 
 Assistance::~Assistance() = default;
 
+void Assistance::layoutReady()
+{
+    AbstractView::layoutReady();
+    for (DropDownButton* button : {selectInsuranceButton(), selectARegion()}) {
+        if (button)
+            connect(button, &DropDownButton::selectedItemChanged, this, &Assistance::choicesChanged);
+    }
+}
+
 void Assistance::creationCompleteHandler()
 {
     AbstractView::creationCompleteHandler();
@@ -163,11 +172,6 @@ void Assistance::stateChanged(const QString& oldState, const QString& newState, 
 }
 
 // ---- numbers
-
-void Assistance::choice_changeHandler()
-{
-    emit choicesChanged();
-}
 
 void Assistance::submit_clickHandler()
 {

@@ -95,7 +95,6 @@ public:
     Q_INVOKABLE void submit_clickHandler();
     Q_INVOKABLE void hotline_clickHandler();
     Q_INVOKABLE void graphicBig_clickHandler();
-    Q_INVOKABLE void choice_changeHandler();
     // A row of the number menu: dials the record's number; nothing for a null record.
     void numberButton_clickHandler(const QVariant& record);
 
@@ -106,6 +105,7 @@ signals:
 
 protected:
     QUrl layoutUrl() const override { return runtime::ui::moduleLayoutUrl("qor.views", "Assistance.ui.qml"); }
+    void layoutReady() override;
     void creationCompleteHandler() override;
 
 private:

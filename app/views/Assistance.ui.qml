@@ -57,7 +57,6 @@ Item {
                     width: page.width
                     label: "Select your insurance company"
                     dataProvider: root.view.insurances
-                    onUpdateSelectedItem: root.view.choice_changeHandler()
                 }
             }
 
@@ -78,7 +77,6 @@ Item {
                     width: page.width
                     label: "Select a region"
                     dataProvider: root.view.regions
-                    onUpdateSelectedItem: root.view.choice_changeHandler()
                 }
             }
 
