@@ -117,23 +117,23 @@ Item {
                 objectName: "graphicBig"
                 anchors.horizontalCenter: page.horizontalCenter
                 width: Math.min(page.width, 360)
-                padding: 12
+                height: 110 + Styles.global.fontSize
                 background: ButtonSkin { host: graphicBig }
-                contentItem: Column {
-                    spacing: 8
-                    Image {
-                        objectName: "locationIcon"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        source: root.view.locationIconSource
-                        fillMode: Image.Pad
-                    }
-                    Label {
-                        objectName: "locationLabel"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Send My Location"
-                        color: "white"
-                        font.pixelSize: Styles.global.fontSize
-                    }
+                Image {
+                    objectName: "locationIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 14
+                    source: root.view.locationIconSource
+                }
+                Label {
+                    objectName: "locationLabel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 14
+                    text: "Send My Location"
+                    color: "white"
+                    font.pixelSize: Styles.global.fontSize
                 }
                 onClicked: root.view.graphicBig_clickHandler()
             }

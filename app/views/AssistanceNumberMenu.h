@@ -28,7 +28,7 @@ class AssistanceNumberMenu : public velmora::components::ApplicationMenu {
     QML_UNCREATABLE("Made by its screen.")
     Q_PROPERTY(QObject* numbersModel READ numbersModel CONSTANT)
 public:
-    static inline const QString OwnTitle = QStringLiteral("Assistance numbers of");
+    static inline const QString OwnTitle = QStringLiteral("Numbers of");
 
     explicit AssistanceNumberMenu(Assistance* screen);
     ~AssistanceNumberMenu() override;

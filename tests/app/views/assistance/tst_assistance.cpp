@@ -5,6 +5,7 @@
 // receives it.
 
 #include "BuildSettings.h"
+#include "app/beans/AllDataBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/Assistance.h"
 #include "app/views/AssistanceInnerClass0.h"
@@ -14,6 +15,7 @@
 #include "framework/components/ApplicationBaseMenu.h"
 #include "framework/components/DropDownButton.h"
 #include "framework/skins/ApplicationSkin.h"
+#include "runtime/amf/Codec.h"
 #include "runtime/amf/Value.h"
 #include "runtime/collections/ObservableList.h"
 #include "runtime/services/PositionSource.h"
@@ -108,6 +110,8 @@ private slots:
     void severalNumbersOpenTheMenu();
     void menuTitleIsRebuiltAtEachLookup();
     void hotlineIsDialled();
+    void sampleCatalogueAnswers_data();
+    void sampleCatalogueAnswers();
     void wideButtonsOnDenseScreens_data();
     void wideButtonsOnDenseScreens();
 
@@ -410,6 +414,50 @@ void AssistanceTest::hotlineIsDialled()
     QCOMPARE(m_opener->opened().size(), 1);
     QCOMPARE(openedUrl(*m_opener), UrlOpener::telUrl(QString::fromUtf8(buildsettings::hotlineNumber)).toString());
     QVERIFY(openedUrl(*m_opener).startsWith("tel:"));
+}
+
+void AssistanceTest::sampleCatalogueAnswers_data()
+{
+    QTest::addColumn<QString>("insurer");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("answers");
+    QTest::newRow("several") << "Cedar Insurance"
+                             << "Beirut" << 2;
+    QTest::newRow("one") << "Harbour Assurance"
+                         << "North" << 1;
+    QTest::newRow("none") << "Phoenix Mutual"
+                          << "Keserwan" << 0;
+}
+
+void AssistanceTest::sampleCatalogueAnswers()
+{
+    QFETCH(QString, insurer);
+    QFETCH(QString, region);
+    QFETCH(int, answers);
+    // The sample catalogue as the app decodes the server's answer.
+    const auto answer = runtime::amf::decode(
+        runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(m_server->store().catalogue().allData()))));
+    QVERIFY(!answer.hasError());
+    auto& model = DataModel::instance();
+    model.setDataList(runtime::amf::objectOf(answer.value));
+    const auto named = [](const runtime::collections::ListPtr& list, const QString& name) {
+        for (const QVariant& item : list->items()) {
+            if (runtime::amf::field(item, "name").toString() == name)
+                return item;
+        }
+        return QVariant();
+    };
+    QVERIFY(openAssistance());
+    choose(QStringLiteral("selectInsuranceButton"), named(model.insurancesList(), insurer));
+    choose(QStringLiteral("selectARegion"), named(model.regionsList(), region));
+    QVERIFY(m_h->click(QStringLiteral("submit")));
+    if (answers == 0)
+        QCOMPARE(m_h->popups().message(), Assistance::NoNumbers);
+    else if (answers == 1)
+        QCOMPARE(m_h->popups().message(), insurer + ' ' + region);
+    else
+        QCOMPARE(m_screen->chooseNumberMenu()->numbers()->size(), answers);
+    QCOMPARE(m_h->skin()->isMenuOpen(), answers > 1);
 }
 
 void AssistanceTest::wideButtonsOnDenseScreens_data()
