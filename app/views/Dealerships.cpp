@@ -18,11 +18,20 @@ Dealerships::Dealerships(QQuickItem* parent)
     setNextView(runtime::ui::ViewClass::of<DealershipsDetails>());
 }
 
-Dealerships::~Dealerships() = default;
+Dealerships::~Dealerships()
+{
+    // A list that goes without having been left (the app closing) takes its rows' pictures with it all the same.
+    clearRowPictures();
+}
 
 void Dealerships::onDeactivated()
 {
     ListView::onDeactivated();
+    clearRowPictures();
+}
+
+void Dealerships::clearRowPictures()
+{
     if (m_groupCleared)
         return;
     m_groupCleared = true;

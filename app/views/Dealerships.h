@@ -7,8 +7,8 @@
 //   pushView(ViewClass::named(QStringLiteral("Dealerships")));
 //
 // Like every list screen it is built again when shown again; its first deactivation (covered or popped) empties
-// the rows' picture group "_DealerShipsItemRenderer", so a list made again decodes its icons again. Without a
-// catalogue the list is empty.
+// the rows' picture group "_DealerShipsItemRenderer" (as does its end when it was never left), so a list made
+// again decodes its icons again. Without a catalogue the list is empty.
 
 #include "framework/views/ListView.h"
 
@@ -31,6 +31,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(Dealerships)
+    void clearRowPictures();
 
     bool m_groupCleared = false;
 };
