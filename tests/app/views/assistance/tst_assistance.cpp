@@ -267,7 +267,7 @@ void AssistanceTest::mapLinks_data()
     QTest::addColumn<double>("longitude");
     QTest::addColumn<QString>("query"); // what follows "loc:"; empty: no link
 
-    QTest::newRow("the Part's example") << 33.9 << 35.5 << "33.9+35.5";
+    QTest::newRow("Beirut") << 33.9 << 35.5 << "33.9+35.5";
     QTest::newRow("south and west") << -33.8688 << -151.2093 << "-33.8688+-151.2093";
     QTest::newRow("zero") << 0.0 << 0.0 << "0+0";
     QTest::newRow("tiny, no exponent") << 0.0000001 << 1e-7 << "0.0000001+0.0000001";
