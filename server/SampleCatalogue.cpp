@@ -383,7 +383,6 @@ void SampleCatalogue::buildInsurances()
     const QVariantList insurers = groups(kInsurers, int(std::size(kInsurers)));
     const QVariantList regions = groups(kRegions, int(std::size(kRegions)));
     m_allData->setInsurances(list(insurers));
-    m_allData->setRegions(list(regions));
 
     QVariantList numbers;
     for (int i = 0; i < insurers.size(); ++i) {
@@ -395,7 +394,14 @@ void SampleCatalogue::buildInsurances()
                         QStringLiteral("+961 %1 %2%3%4 00%5").arg(r + 1).arg(4 + i).arg(r).arg(i).arg(r * 3 + i)}}));
         }
     }
+    // Cedar has a second number in Beirut (a lookup with several answers); nobody has one in Keserwan.
+    numbers.append(plain({{QStringLiteral("insuranceCompany"), insurers[0]},
+                          {QStringLiteral("region"), regions[0]},
+                          {QStringLiteral("number"), QStringLiteral("+961 1 400 900")}}));
     m_allData->setInsurancesNumbers(list(numbers));
+    QVariantList allRegions = regions;
+    allRegions.append(plain({{QStringLiteral("id"), 6}, {QStringLiteral("name"), QStringLiteral("Keserwan")}}));
+    m_allData->setRegions(list(allRegions));
 }
 
 QVariantList SampleCatalogue::buildDealers()

@@ -5,11 +5,14 @@
 #include "app/views/AddAccessory.h"
 #include "app/views/BodyRepairView.h"
 #include "app/views/AddNewVehicle.h"
+#include "app/views/Assistance.h"
 #include "app/views/BrandsList.h"
 #include "app/views/BuildMyCar.h"
 #include "app/views/CategorieList.h"
 #include "app/views/ColorView.h"
 #include "app/views/ChangePassword.h"
+#include "app/views/Dealerships.h"
+#include "app/views/DealershipsDetails.h"
 #include "app/views/EditProfile.h"
 #include "app/views/EmailView.h"
 #include "app/views/Facebook.h"
@@ -77,6 +80,9 @@ void registerScreens()
     ViewClass::registerClass<UsedVehicles>();
     ViewClass::registerClass<UsedView>();
     ViewClass::registerClass<ViewPhotos>();
+    ViewClass::registerClass<Assistance>();
+    ViewClass::registerClass<Dealerships>();
+    ViewClass::registerClass<DealershipsDetails>();
 }
 
 } // namespace qor::views

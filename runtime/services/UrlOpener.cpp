@@ -50,6 +50,27 @@ QUrl UrlOpener::acceptedUrl(const QString& link, const QStringList& schemes)
     return url;
 }
 
+QUrl UrlOpener::telUrl(const QString& number)
+{
+    QString dialable;
+    bool digits = false;
+    for (const QChar c : number) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            dialable.append(c);
+            digits = true;
+        } else if (c == QLatin1Char('*')) {
+            dialable.append(c);
+        } else if (c == QLatin1Char('#')) {
+            dialable.append(QStringLiteral("%23"));
+        } else if (c == QLatin1Char('+') && dialable.isEmpty()) {
+            dialable.append(c);
+        }
+    }
+    if (!digits)
+        return {};
+    return QUrl(QStringLiteral("tel:") + dialable, QUrl::StrictMode);
+}
+
 bool UrlOpener::open(const QString& link, const QString& window, const QStringList& schemes)
 {
     const QUrl url = acceptedUrl(link, schemes);

@@ -37,6 +37,11 @@ public:
         return acceptedUrl(link, schemes).isValid();
     }
 
+    // The "tel:" link of a telephone number as records and settings write it: only its dialable characters
+    // (digits, "*", "#" and a "+" in front; blanks, dashes, brackets, letters and the rest are left out). An
+    // invalid URL when no digit is left.
+    static QUrl telUrl(const QString& number);
+
     // Hands the link to the system when acceptedUrl() takes it; `window` names the browser window ("_self",
     // "_blank"; empty for the system's choice). True when the link was handed on, false when refused.
     bool open(const QString& link, const QString& window = {}, const QStringList& schemes = allowedSchemes());

@@ -13,6 +13,7 @@
 #include "app/views/BuildMyCar.h"
 #include "app/beans/ProductBean.h"
 #include "runtime/collections/ObservableList.h"
+#include "app/views/Assistance.h"
 #include "app/views/ChangePassword.h"
 #include "app/views/ColorView.h"
 #include "app/views/ColorViewInnerClass0.h"
@@ -1139,6 +1140,74 @@ int main(int argc, char** argv)
             }
         } else {
             std::fprintf(stderr, "used vehicles: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
+    }
+    // ---- assistance and dealers ----
+    {
+        // The assistance screen (its form, one number's question, the number menu), the dealer list and one dealer
+        // with the picture of the place, over the sample catalogue, at a phone (480 x 800 at 240 dpi) and a tablet
+        // (1280 x 800 at 160 dpi): assistance-, assistance-call-, assistance-menu-, dealers-, dealer- followed by
+        // phone or tablet.
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Assistance")));
+                runFor(600);
+                auto* assistance = qobject_cast<qor::views::Assistance*>(main.navigator()->activeView());
+                if (assistance) {
+                    assistance->selectInsuranceButton()->setSelectedItem(model.insurancesList()->at(1));
+                    assistance->selectARegion()->setSelectedItem(model.regionsList()->at(1));
+                }
+                ok &= shoot(window, out, QStringLiteral("assistance") + suffix);
+                if (assistance) {
+                    assistance->submit_clickHandler(); // one number: the question
+                    ok &= shoot(window, out, QStringLiteral("assistance-call") + suffix);
+                    main.handleBackKey(); // closes the question as cancelled
+                    runFor(300);
+                    assistance->selectInsuranceButton()->setSelectedItem(model.insurancesList()->at(0));
+                    assistance->selectARegion()->setSelectedItem(model.regionsList()->at(0));
+                    assistance->submit_clickHandler(); // Cedar's two Beirut numbers: the menu
+                    runFor(600);
+                    ok &= shoot(window, out, QStringLiteral("assistance-menu") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(600);
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Dealerships")));
+                runFor(900);
+                ok &= shoot(window, out, QStringLiteral("dealers") + suffix);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("DealershipsDetails")),
+                                             model.showrooms()->at(0));
+                runFor(1500);
+                ok &= shoot(window, out, QStringLiteral("dealer") + suffix);
+                ApplicationManager::popToFirstView();
+                runFor(300);
+            }
+        } else {
+            std::fprintf(stderr, "assistance and dealers: the sample server could not listen\n");
             ok = false;
         }
         runtime::device::DeviceFacts::reset();
