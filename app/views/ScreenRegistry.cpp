@@ -11,9 +11,12 @@
 #include "app/views/Facebook.h"
 #include "app/views/Gallery.h"
 #include "app/views/Home.h"
+#include "app/views/Information.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
+#include "app/views/News.h"
+#include "app/views/NewsDetails.h"
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
 #include "app/views/Settings.h"
@@ -49,6 +52,9 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<News>();
+    ViewClass::registerClass<NewsDetails>();
+    ViewClass::registerClass<Information>();
 }
 
 } // namespace qor::views
