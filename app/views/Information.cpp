@@ -47,7 +47,10 @@ Information::~Information() = default;
 
 QString Information::feedbackLink(const QStringList& addresses, const QString& subject, const QString& copyAddress)
 {
-    QString link = QStringLiteral("mailto:") + addresses.join(QLatin1Char(',')) + QStringLiteral("?subject=") + subject;
+    // A blank or an "&" in the subject would make no valid link (or end the subject): the subject is
+    // percent-encoded; the addresses go in as they are.
+    QString link = QStringLiteral("mailto:") + addresses.join(QLatin1Char(',')) + QStringLiteral("?subject=") +
+                   QString::fromLatin1(QUrl::toPercentEncoding(subject));
     if (!copyAddress.isEmpty())
         link += QStringLiteral("&cc=") + copyAddress;
     return link;

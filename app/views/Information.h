@@ -47,8 +47,8 @@ public:
     explicit Information(QQuickItem* parent = nullptr);
     ~Information() override;
 
-    // The feedback mail link: "mailto:" + the addresses joined by "," + "?subject=" + subject + "&cc=" + copy
-    // address (left out when there is none); nothing is encoded.
+    // The feedback mail link: "mailto:" + the addresses joined by "," + "?subject=" + the percent-encoded subject
+    // + "&cc=" + copy address (left out when there is none).
     static QString feedbackLink(const QStringList& addresses, const QString& subject, const QString& copyAddress);
     // The same with the build settings (QOR_FEEDBACK_TO holds the addresses, separated by commas).
     static QString feedbackLink();
