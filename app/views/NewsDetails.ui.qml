@@ -70,7 +70,7 @@ Item {
                     id: imageHolder
                     objectName: "imageHolder"
                     width: page.width
-                    height: Math.round(page.width * 9 / 16)
+                    height: Math.round(Math.min(page.width * 9 / 16, scroller.height * 0.6))
 
                     MouseArea {
                         objectName: "pictureArea"
