@@ -167,10 +167,14 @@ void News::newsLoaded()
 {
     auto& model = DataModel::instance();
     m_newsList = model.news();
-    m_allBrandName = brandsOf(model.categories());
+    const QList<Brand> brands = brandsOf(model.categories());
+    if (brands != m_allBrandName) {
+        m_allBrandName = brands;
+        emit brandsChanged();
+    }
     // The position stays selected; a shorter bar keeps its last entry.
     m_selectedIndex = qBound(0, m_selectedIndex, int(m_allBrandName.size()) - 1);
-    emit brandsChanged();
+    emit selectedIndexChanged();
     ApplicationManager::hideBusyIndicator();
     m_model->setList(m_newsList);
     filterNews();
@@ -192,7 +196,7 @@ void News::buttonBar_changeHandler(int index)
     clearPictures();
     if (index >= 0 && index < m_allBrandName.size() && index != m_selectedIndex) {
         m_selectedIndex = index;
-        emit brandsChanged();
+        emit selectedIndexChanged();
     }
     filterNews();
 }

@@ -35,7 +35,7 @@ class News : public velmora::views::AbstractView {
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the navigator.")
     Q_PROPERTY(QStringList brandNames READ brandNames NOTIFY brandsChanged)
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY brandsChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(qreal brandTabWidth READ brandTabWidth CONSTANT)
     Q_PROPERTY(QObject* newsModel READ newsModel CONSTANT)
     Q_PROPERTY(QUrl homeIconSource READ homeIconSource CONSTANT)
@@ -92,6 +92,7 @@ public:
 
 signals:
     void brandsChanged();
+    void selectedIndexChanged();
     void newsShown();
 
 protected:

@@ -62,8 +62,8 @@ QVariant records(const QVariantList& items)
 
 QVariant twoRecords(const QString& android = kAndroidLink, const QString& ios = kIosLink)
 {
-    return records({storeRecord(android, QStringLiteral("QOR for Android")),
-                    storeRecord(ios, QStringLiteral("QOR for iOS"))});
+    return records(
+        {storeRecord(android, QStringLiteral("QOR for Android")), storeRecord(ios, QStringLiteral("QOR for iOS"))});
 }
 
 } // namespace
@@ -206,8 +206,8 @@ void InformationTest::storeRecordOfTheSystem()
     // Facebook and Twitter: the store record as appInfo.
     for (const QString& entry : {QStringLiteral("facebook"), QStringLiteral("twitter")}) {
         QVERIFY2(tapInMenu(entry), qPrintable(entry));
-        QTRY_COMPARE(m_h->activeView()->viewClassName(), entry == QLatin1String("facebook") ? QStringLiteral("Facebook")
-                                                                                             : QStringLiteral("Twitter"));
+        QTRY_COMPARE(m_h->activeView()->viewClassName(),
+                     entry == QLatin1String("facebook") ? QStringLiteral("Facebook") : QStringLiteral("Twitter"));
         QVERIFY(!m_h->skin()->isMenuOpen());
         const ShareData share = ShareData::from(m_h->activeView()->viewData());
         QVERIFY(share.isShared);
@@ -258,7 +258,8 @@ void InformationTest::missingStoreRecord_data()
     QTest::newRow("no data") << android << QVariant();
     QTest::newRow("an empty list") << android << records({});
     QTest::newRow("only the Android record, on an iPhone") << iphone << records({storeRecord(kAndroidLink, "A")});
-    QTest::newRow("an item that is no record") << android << records({QStringLiteral("text"), storeRecord(kIosLink, "I")});
+    QTest::newRow("an item that is no record")
+        << android << records({QStringLiteral("text"), storeRecord(kIosLink, "I")});
     QTest::newRow("a null item") << android << records({runtime::amf::null(), storeRecord(kIosLink, "I")});
 }
 
@@ -339,10 +340,12 @@ void InformationTest::feedbackLink_data()
     QTest::newRow("one address") << QStringList{"feedback@qor.example"} << "Qor App"
                                  << "dev@example.com"
                                  << "mailto:feedback@qor.example?subject=Qor%20App&cc=dev@example.com";
-    QTest::newRow("no copy address") << QStringList{"a@example.com", "b@example.com"} << "Qor App" << ""
+    QTest::newRow("no copy address") << QStringList{"a@example.com", "b@example.com"} << "Qor App"
+                                     << ""
                                      << "mailto:a@example.com,b@example.com?subject=Qor%20App";
-    QTest::newRow("an & in the subject stays in it")
-        << QStringList{"a@example.com"} << "Q&A" << "c@example.com" << "mailto:a@example.com?subject=Q%26A&cc=c@example.com";
+    QTest::newRow("an & in the subject stays in it") << QStringList{"a@example.com"} << "Q&A"
+                                                     << "c@example.com"
+                                                     << "mailto:a@example.com?subject=Q%26A&cc=c@example.com";
 }
 
 void InformationTest::feedbackLink()
@@ -397,7 +400,8 @@ void InformationTest::sharedByEmailThroughTheServer()
     QCOMPARE(call.operation, kSendEmail);
     const QString body = QStringLiteral("Dear Friend,<br><br>") + Information::AndroidLine +
                          QStringLiteral("https://play.example.com/qor?a=1&amp;b=&lt;2&gt;<br>") + EmailData::footer();
-    QCOMPARE(call.arguments, (QVariantList{"me@example.com", "friend@example.com", "copy@example.com", "Qor App", body}));
+    QCOMPARE(call.arguments,
+             (QVariantList{"me@example.com", "friend@example.com", "copy@example.com", "Qor App", body}));
     QCOMPARE(m_server->store().outbox().constLast().body, body);
     QTRY_COMPARE(m_h->activeView(), screen); // sent: back on the information screen, unchanged
     QVERIFY(screen->hasStoreRecord());

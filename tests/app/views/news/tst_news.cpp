@@ -320,6 +320,10 @@ void NewsTest::filterRule()
     QCOMPARE(shown(list), visible);
     m_h->settle();
     QCOMPARE(m_h->find(QStringLiteral("listNews"))->property("count").toInt(), visible.size());
+    // The tapped tab shows as the selected one, and only it.
+    const int selected = taps.isEmpty() ? 0 : taps.constLast();
+    for (int i = 0; i < screen->allBrandName().size(); ++i)
+        QCOMPARE(m_h->find(QStringLiteral("brandTab%1").arg(i))->property("checked").toBool(), i == selected);
     QCOMPARE(m_server->callCount(kGetAllNews), 1); // taps download nothing
 }
 
