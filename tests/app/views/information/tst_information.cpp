@@ -92,6 +92,8 @@ private slots:
     void sizes_data();
     void sizes();
     void graphicSlidesAway();
+    void portraitOnPhones_data();
+    void portraitOnPhones();
 
 private:
     Information* open(const QVariant& data);
@@ -478,6 +480,25 @@ void InformationTest::graphicSlidesAway()
     QVERIFY(m_h->click(QStringLiteral("graphic")));
     QTRY_COMPARE(m_h->navigator()->length(), 1);
     QCOMPARE(m_h->activeView()->viewClassName(), QStringLiteral("FirstScreen"));
+}
+
+void InformationTest::portraitOnPhones_data()
+{
+    QTest::addColumn<DeviceFacts>("facts");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("phone") << DeviceFactsScope::android(480, 800, 240) << "portrait";
+    QTest::newRow("tablet") << DeviceFactsScope::android(1280, 800, 160) << "landscape";
+}
+
+void InformationTest::portraitOnPhones()
+{
+    QFETCH(DeviceFacts, facts);
+    QFETCH(QString, state);
+    DeviceFactsScope scope(facts);
+    auto* screen = open(twoRecords());
+    QVERIFY(screen);
+    screen->stateChanged(QStringLiteral("portrait"), QStringLiteral("landscape"), true);
+    QCOMPARE(screen->viewState(), state);
 }
 
 QTEST_MAIN(InformationTest)

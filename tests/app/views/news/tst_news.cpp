@@ -19,6 +19,8 @@
 #include "framework/components/VLTextInput.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/utils/CacheManager.h"
+#include "framework/views/AbstractMainView.h"
+#include "runtime/device/AppLifecycle.h"
 #include "framework/views/ApplicationManager.h"
 #include "runtime/amf/Codec.h"
 #include "runtime/amf/Value.h"
@@ -145,6 +147,9 @@ private slots:
     void sharePushes();
     void holdToSave_data();
     void holdToSave();
+    void backgroundDropsPictures();
+    void detailsKeepPortraitOnPhones_data();
+    void detailsKeepPortraitOnPhones();
 
 private:
     News* openNews(const QVariantList& items, const ListPtr& categories = twoCategories());
@@ -704,6 +709,38 @@ void NewsTest::holdToSave()
         QTest::qWait(200);
         QCOMPARE(pictures.entryList(QDir::Files).size(), 0);
     }
+}
+
+void NewsTest::backgroundDropsPictures()
+{
+    auto* screen = openNews({newsItem("V", 11)});
+    QVERIFY(screen);
+    CacheManager::instance().addToCache(velmora::utils::CacheKey::url(QStringLiteral("http://x/n.png")),
+                                        QImage(4, 4, QImage::Format_RGB32), News::PictureGroup);
+    QCOMPARE(CacheManager::instance().entryCount(News::PictureGroup), 1);
+    m_h->application()->lifecycle()->simulate(Qt::ApplicationSuspended);
+    QCOMPARE(CacheManager::instance().entryCount(News::PictureGroup), 0);
+    m_h->application()->lifecycle()->simulate(Qt::ApplicationActive);
+    QCOMPARE(m_server->callCount(kGetAllNews), 1); // coming back loads nothing
+}
+
+void NewsTest::detailsKeepPortraitOnPhones_data()
+{
+    QTest::addColumn<DeviceFacts>("facts");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("phone") << DeviceFactsScope::android(480, 800, 240) << "portrait";
+    QTest::newRow("tablet") << DeviceFactsScope::android(1280, 800, 160) << "landscape";
+}
+
+void NewsTest::detailsKeepPortraitOnPhones()
+{
+    QFETCH(DeviceFacts, facts);
+    QFETCH(QString, state);
+    DeviceFactsScope scope(facts);
+    auto* details = openDetails(newsItem("V", 11));
+    QVERIFY(details);
+    details->stateChanged(QStringLiteral("portrait"), QStringLiteral("landscape"), true);
+    QCOMPARE(details->viewState(), state);
 }
 
 QTEST_MAIN(NewsTest)
