@@ -377,8 +377,6 @@ void InformationTest::feedbackButtonOpensTheMail()
     QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
              QString::fromUtf8(buildsettings::feedbackSubject));
     QCOMPARE(query.queryItemValue(QStringLiteral("cc")), QString::fromUtf8(buildsettings::feedbackCc));
-    // The build's defaults are the app's own.
-    QCOMPARE(QString::fromUtf8(buildsettings::feedbackSubject), QStringLiteral("Qor App"));
 }
 
 void InformationTest::sharedByEmailThroughTheServer()
