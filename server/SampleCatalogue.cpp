@@ -199,6 +199,9 @@ const NewsSeed kNews[] = {
      25},
     {"Summer maintenance check", "A free 30-point check for every vehicle booked through the app this month.", 11,
      "Velar", 40},
+    // The same campaign for another brand (the firm's tab shows it once), with characters that mean something in
+    // HTML.
+    {"Summer maintenance check", "Kestrel owners: a free check & wash <this month only>.", 12, "Kestrel", 41},
 };
 
 struct QuestionSeed {

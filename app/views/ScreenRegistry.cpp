@@ -21,9 +21,12 @@
 #include "app/views/Maintenance.h"
 #include "app/views/MaintenanceDetails.h"
 #include "app/views/MaintenanceServices.h"
+#include "app/views/Information.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
+#include "app/views/News.h"
+#include "app/views/NewsDetails.h"
 #include "app/views/OffersView.h"
 #include "app/views/ProductList.h"
 #include "app/views/Questionnaire.h"
@@ -83,6 +86,9 @@ void registerScreens()
     ViewClass::registerClass<Assistance>();
     ViewClass::registerClass<Dealerships>();
     ViewClass::registerClass<DealershipsDetails>();
+    ViewClass::registerClass<News>();
+    ViewClass::registerClass<NewsDetails>();
+    ViewClass::registerClass<Information>();
 }
 
 } // namespace qor::views

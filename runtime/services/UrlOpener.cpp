@@ -45,7 +45,9 @@ QUrl UrlOpener::acceptedUrl(const QString& link, const QStringList& schemes)
         return {};
     if (webSchemes().contains(scheme) && url.host().isEmpty())
         return {};
-    if (!webSchemes().contains(scheme) && url.path().isEmpty())
+    // Other links need a path ("tel:1234"); a text message may carry only its body ("sms:?body=...").
+    const bool bodyOnlyMessage = scheme == QLatin1String("sms") && !url.query().isEmpty();
+    if (!webSchemes().contains(scheme) && url.path().isEmpty() && !bodyOnlyMessage)
         return {};
     return url;
 }

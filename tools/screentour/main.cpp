@@ -21,6 +21,9 @@
 #include "app/views/EmailView.h"
 #include "app/views/Gallery.h"
 #include "app/views/ModelTypeDetails.h"
+#include "app/views/Information.h"
+#include "app/views/News.h"
+#include "app/views/NewsDetails.h"
 #include "app/views/Accessories.h"
 #include "app/views/AccessoriesInnerClass0.h"
 #include "app/views/AddAccessory.h"
@@ -1208,6 +1211,79 @@ int main(int argc, char** argv)
             }
         } else {
             std::fprintf(stderr, "assistance and dealers: the sample server could not listen\n");
+            ok = false;
+        }
+        runtime::device::DeviceFacts::reset();
+        ApplicationManager::resetTabletTest();
+    }
+    // ---- news and information ----
+    {
+        // The news list of the sample (the firm's tab and a brand's), one item in full with its share menu, and
+        // the information screen with its share menu, at an Android phone (480 x 800 at 240 dpi), a dense phone
+        // (1080 x 1920 at 480 dpi) and a tablet (1280 x 800 at 160 dpi): news-, news-brand-, newsdetails-,
+        // newsdetails-share-, information- and information-share- followed by phone, dense or tablet.
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        qor::server::SampleServer server;
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("News")));
+                runFor(300);
+                waitForIdle(main);
+                runFor(1500); // the rows' pictures are downloaded
+                ok &= shoot(window, out, QStringLiteral("news") + suffix);
+                auto* news = qobject_cast<qor::views::News*>(main.navigator()->activeView());
+                QVariant item;
+                if (news) {
+                    news->buttonBar_changeHandler(2);
+                    runFor(1500);
+                    ok &= shoot(window, out, QStringLiteral("news-brand") + suffix);
+                    if (news->newsList() && news->newsList()->size() > 0)
+                        item = news->newsList()->at(0);
+                }
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("NewsDetails")), item);
+                runFor(1500);
+                ok &= shoot(window, out, QStringLiteral("newsdetails") + suffix);
+                if (auto* details = qobject_cast<qor::views::NewsDetails*>(main.navigator()->activeView())) {
+                    details->additionalIcon_clickHandler();
+                    ok &= shoot(window, out, QStringLiteral("newsdetails-share") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(500);
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Information")),
+                                             runtime::amf::wrap(model.appStoreInfo()));
+                ok &= shoot(window, out, QStringLiteral("information") + suffix);
+                if (auto* info = qobject_cast<qor::views::Information*>(main.navigator()->activeView())) {
+                    info->share_clickHandler();
+                    ok &= shoot(window, out, QStringLiteral("information-share") + suffix);
+                    ApplicationManager::hideMenu();
+                    runFor(500);
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+            }
+        } else {
+            std::fprintf(stderr, "news and information: the sample server could not listen\n");
             ok = false;
         }
         runtime::device::DeviceFacts::reset();

@@ -29,6 +29,8 @@ void TestUrlOpener::schemes_data()
     QTest::newRow("blanks around") << "  https://example.com/  " << true;
     QTest::newRow("telephone") << "tel:+9611400100" << true;
     QTest::newRow("text message") << "sms:+9611400100" << true;
+    QTest::newRow("text message with a body only") << "sms:?body=Hello%20there" << true;
+    QTest::newRow("text message without number or body") << "sms:?" << false;
     QTest::newRow("mail") << "mailto:feedback@qor.example?subject=Hi" << true;
     QTest::newRow("script") << "javascript:alert(document.cookie)" << false;
     QTest::newRow("script in capitals") << "JavaScript:alert(1)" << false;
