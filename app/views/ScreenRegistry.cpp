@@ -11,11 +11,14 @@
 #include "app/views/Facebook.h"
 #include "app/views/Gallery.h"
 #include "app/views/Home.h"
+#include "app/views/Mechanique.h"
+#include "app/views/MechaniqueDetails.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
 #include "app/views/OffersView.h"
 #include "app/views/Questionnaire.h"
+#include "app/views/RentACar.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
@@ -49,6 +52,9 @@ void registerScreens()
     ViewClass::registerClass<Videos>();
     ViewClass::registerClass<Specification>();
     ViewClass::registerClass<Accessories>();
+    ViewClass::registerClass<Mechanique>();
+    ViewClass::registerClass<MechaniqueDetails>();
+    ViewClass::registerClass<RentACar>();
 }
 
 } // namespace qor::views
