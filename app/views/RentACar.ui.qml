@@ -1,50 +1,192 @@
-import QtQuick import QtQuick.Controls.Basic import com.velmora.components import qor.skin import qor.views import runtime.ui
+import QtQuick
+import QtQuick.Controls.Basic
+import com.velmora.components
+import qor.skin
+import qor.views
+import runtime.ui
 
-    // The rental request: vehicle, the two dates (with their date panel), the places, a comment and Submit.
-    Item{id:root required property RentACar view objectName: "rentACarRoot"
+// The rental request: vehicle, the two dates (with their date panel), the places, a comment and Submit.
+Item {
+    id: root
+    required property RentACar view
+    objectName: "rentACarRoot"
 
-         MyScroller{id:scroll objectName: "scroll" anchors.fill:parent enabled: !root.view.panelOpen
+    MyScroller {
+        id: scroll
+        objectName: "scroll"
+        anchors.fill: parent
+        enabled: !root.view.panelOpen
 
-                    Column{id:vLayout objectName: "vLayout" width:scroll.width spacing: 10 padding: 16
+        Column {
+            id: vLayout
+            objectName: "vLayout"
+            width: scroll.width
+            spacing: 10
+            padding: 16
 
-                           Label{objectName: "vehicleLabel" text: "Vehicle" color: "#d0ffffff" font.pixelSize:Styles.global.fontSize - 4 }
+            Label {
+                objectName: "vehicleLabel"
+                text: "Vehicle"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
 
-                                 DropDownButton{id:vehicle objectName: "vehicle" width:vLayout.width - vLayout.leftPadding - vLayout.rightPadding label: "Select a vehicle" dataProvider:root.view.rentalCars }
+            DropDownButton {
+                id: vehicle
+                objectName: "vehicle"
+                width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
+                label: "Select a vehicle"
+                dataProvider: root.view.rentalCars
+            }
 
-                                                Row{objectName: "datesRow" spacing: 10
+            Row {
+                objectName: "datesRow"
+                spacing: 10
 
-                                                    Column{objectName: "fromColumn" spacing: 4
+                Column {
+                    objectName: "fromColumn"
+                    spacing: 4
 
-                                                           Label{objectName: "fromLabel" text: "From" color: "#d0ffffff" font.pixelSize:Styles.global.fontSize - 4 }
+                    Label {
+                        objectName: "fromLabel"
+                        text: "From"
+                        color: "#d0ffffff"
+                        font.pixelSize: Styles.global.fontSize - 4
+                    }
 
-                                                                 Button{id:fromDate objectName: "fromDate" width:vehicle.width / 2 - 5 height:Styles.of("Button").buttonHeight text:root.view.fromDateText font.pixelSize:root.view.fromDateFontSize font.italic:root.view.fromDateItalic background:ButtonSkin{host:fromDate } onClicked:root.view.fromDate_clickHandler() } }
+                    Button {
+                        id: fromDate
+                        objectName: "fromDate"
+                        width: vehicle.width / 2 - 5
+                        height: Styles.of("Button").buttonHeight
+                        text: root.view.fromDateText
+                        font.pixelSize: root.view.fromDateFontSize
+                        font.italic: root.view.fromDateItalic
+                        background: ButtonSkin { host: fromDate }
+                        onClicked: root.view.fromDate_clickHandler()
+                    }
+                }
 
-                                                                        Column{objectName: "toColumn" spacing: 4
+                Column {
+                    objectName: "toColumn"
+                    spacing: 4
 
-                                                                               Label{objectName: "toLabel" text: "To" color: "#d0ffffff" font.pixelSize:Styles.global.fontSize - 4 }
+                    Label {
+                        objectName: "toLabel"
+                        text: "To"
+                        color: "#d0ffffff"
+                        font.pixelSize: Styles.global.fontSize - 4
+                    }
 
-                                                                                     Button{id:toDate objectName: "toDate" width:vehicle.width / 2 - 5 height:Styles.of("Button").buttonHeight text:root.view.toDateText font.pixelSize:root.view.toDateFontSize font.italic:root.view.toDateItalic background:ButtonSkin{host:toDate } onClicked:root.view.toDate_clickHandler() } } }
+                    Button {
+                        id: toDate
+                        objectName: "toDate"
+                        width: vehicle.width / 2 - 5
+                        height: Styles.of("Button").buttonHeight
+                        text: root.view.toDateText
+                        font.pixelSize: root.view.toDateFontSize
+                        font.italic: root.view.toDateItalic
+                        background: ButtonSkin { host: toDate }
+                        onClicked: root.view.toDate_clickHandler()
+                    }
+                }
+            }
 
-                                                                                            Column{id:spinnerDateVgroup objectName: "spinnerDateVgroup" width:vehicle.width visible:root.view.panelOpen spacing: 10
+            Column {
+                id: spinnerDateVgroup
+                objectName: "spinnerDateVgroup"
+                width: vehicle.width
+                visible: root.view.panelOpen
+                spacing: 10
 
-                                                                                                   DateSpinner{objectName: "spinnerDate" width:spinnerDateVgroup.width }
+                DateSpinner {
+                    objectName: "spinnerDate"
+                    width: spinnerDateVgroup.width
+                }
 
-                                                                                                               Row{objectName: "panelButtons" anchors.horizontalCenter:parent.horizontalCenter spacing: 10
+                Row {
+                    objectName: "panelButtons"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
 
-                                                                                                                   Button{id:confirm objectName: "confirm" width:Math.min(200, vehicle.width / 2 - 5) height:Styles.of("Button").buttonHeight text: "Done" font.pixelSize:Styles.global.fontSize background:ButtonSkin{host:confirm } onClicked:root.view.confirm_clickHandler() }
+                    Button {
+                        id: confirm
+                        objectName: "confirm"
+                        width: Math.min(200, vehicle.width / 2 - 5)
+                        height: Styles.of("Button").buttonHeight
+                        text: "Done"
+                        font.pixelSize: Styles.global.fontSize
+                        background: ButtonSkin { host: confirm }
+                        onClicked: root.view.confirm_clickHandler()
+                    }
 
-                                                                                                                                                                                                                       Button{id:cancel objectName: "cancel" width:confirm.width height:Styles.of("Button").buttonHeight text: "Cancel" font.pixelSize:Styles.global.fontSize background:ButtonSkin{host:cancel } onClicked:root.view.cancel_clickHandler() } } }
+                    Button {
+                        id: cancel
+                        objectName: "cancel"
+                        width: confirm.width
+                        height: Styles.of("Button").buttonHeight
+                        text: "Cancel"
+                        font.pixelSize: Styles.global.fontSize
+                        background: ButtonSkin { host: cancel }
+                        onClicked: root.view.cancel_clickHandler()
+                    }
+                }
+            }
 
-                                                                                                                                                                                                                              Label{objectName: "pickUpLabel" text: "Pick-up place" color: "#d0ffffff" font.pixelSize:Styles.global.fontSize - 4 }
+            Label {
+                objectName: "pickUpLabel"
+                text: "Pick-up place"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
 
-                                                                                                                                                                                                                                    VLTextInput{objectName: "pickUpLocation" width:vehicle.width prompt: "Pick-up place" }
+            VLTextInput {
+                objectName: "pickUpLocation"
+                width: vehicle.width
+                prompt: "Pick-up place"
+            }
 
-                                                                                                                                                                                                                                                Label{objectName: "dropOffLabel" text: "Drop-off place" color: "#d0ffffff" font.pixelSize:Styles.global.fontSize - 4 }
+            Label {
+                objectName: "dropOffLabel"
+                text: "Drop-off place"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
 
-                                                                                                                                                                                                                                                      VLTextInput{objectName: "dropOffLocation" width:vehicle.width prompt: "Drop-off place" }
+            VLTextInput {
+                objectName: "dropOffLocation"
+                width: vehicle.width
+                prompt: "Drop-off place"
+            }
 
-                                                                                                                                                                                                                                                                  Label{objectName: "commentLabel" text: "Comment" color: "#d0ffffff" font.pixelSize:Styles.global.fontSize - 4 }
+            Label {
+                objectName: "commentLabel"
+                text: "Comment"
+                color: "#d0ffffff"
+                font.pixelSize: Styles.global.fontSize - 4
+            }
 
-                                                                                                                                                                                                                                                                        VLTextArea{objectName: "comment" width:vehicle.width height: 140 prompt: "Comment" }
+            VLTextArea {
+                objectName: "comment"
+                width: vehicle.width
+                height: 140
+                prompt: "Comment"
+            }
 
-                                                                                                                                                                                                                                                                                   Button{id:submit objectName: "submit" anchors.horizontalCenter:parent.horizontalCenter width:Math.min(vehicle.width, root.view.submitWidth) height:Styles.of("Button").buttonHeight visible: !root.view.panelOpen enabled:root.view.submitEnabled focusPolicy:Qt.StrongFocus text: "Submit" font.pixelSize:Styles.global.fontSize background:ButtonSkin{host:submit } onClicked:root.view.submit_clickHandler() } } } }
+            Button {
+                id: submit
+                objectName: "submit"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(vehicle.width, root.view.submitWidth)
+                height: Styles.of("Button").buttonHeight
+                visible: !root.view.panelOpen
+                enabled: root.view.submitEnabled
+                focusPolicy: Qt.StrongFocus
+                text: "Submit"
+                font.pixelSize: Styles.global.fontSize
+                background: ButtonSkin { host: submit }
+                onClicked: root.view.submit_clickHandler()
+            }
+        }
+    }
+}
