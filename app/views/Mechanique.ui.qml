@@ -40,12 +40,18 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                id: vehicleBrand
-                objectName: "vehicleBrand"
+            Item {
+                id: vehicleBrandHolder
+                objectName: "vehicleBrandHolder"
                 width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
-                label: "Select the brand"
-                dataProvider: root.view.vehicleBrands
+                height: vehicleBrand.height
+
+                DropDownButton {
+                    id: vehicleBrand
+                    objectName: "vehicleBrand"
+                    label: "Select the brand"
+                    dataProvider: root.view.vehicleBrands
+                }
             }
 
             Label {
@@ -61,15 +67,22 @@ Item {
 
                 VLTextInput {
                     objectName: "plateNumberTextInput"
-                    width: vehicleBrand.width * 0.6 - 5
+                    width: vehicleBrandHolder.width * 0.6 - 5
                     prompt: "Plate number"
                 }
 
-                DropDownButton {
-                    objectName: "code"
-                    width: vehicleBrand.width * 0.4 - 5
-                    label: "Code"
-                    dataProvider: root.view.codes
+                Item {
+                    id: codeHolder
+                    objectName: "codeHolder"
+                    width: vehicleBrandHolder.width * 0.4 - 5
+                    height: code.height
+
+                    DropDownButton {
+                        id: code
+                        objectName: "code"
+                        label: "Code"
+                        dataProvider: root.view.codes
+                    }
                 }
             }
 
@@ -80,11 +93,18 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "vehicleType"
-                width: vehicleBrand.width
-                label: "Select the vehicle type"
-                dataProvider: root.view.vehicleTypes
+            Item {
+                id: vehicleTypeHolder
+                objectName: "vehicleTypeHolder"
+                width: vehicleBrandHolder.width
+                height: vehicleType.height
+
+                DropDownButton {
+                    id: vehicleType
+                    objectName: "vehicleType"
+                    label: "Select the vehicle type"
+                    dataProvider: root.view.vehicleTypes
+                }
             }
 
             Label {
@@ -94,11 +114,18 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "modelYear"
-                width: vehicleBrand.width
-                label: "Select the model year"
-                dataProvider: root.view.modelYearList
+            Item {
+                id: modelYearHolder
+                objectName: "modelYearHolder"
+                width: vehicleBrandHolder.width
+                height: modelYear.height
+
+                DropDownButton {
+                    id: modelYear
+                    objectName: "modelYear"
+                    label: "Select the model year"
+                    dataProvider: root.view.modelYearList
+                }
             }
 
             Label {
@@ -108,18 +135,25 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                objectName: "enginePower"
-                width: vehicleBrand.width
-                label: "Select the engine power"
-                dataProvider: root.view.enginePowers
+            Item {
+                id: enginePowerHolder
+                objectName: "enginePowerHolder"
+                width: vehicleBrandHolder.width
+                height: enginePower.height
+
+                DropDownButton {
+                    id: enginePower
+                    objectName: "enginePower"
+                    label: "Select the engine power"
+                    dataProvider: root.view.enginePowers
+                }
             }
 
             Button {
                 id: submit
                 objectName: "submit"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(vehicleBrand.width, root.view.submitWidth)
+                width: Math.min(vehicleBrandHolder.width, root.view.submitWidth)
                 height: Styles.of("Button").buttonHeight
                 enabled: root.view.submitEnabled
                 focusPolicy: Qt.StrongFocus

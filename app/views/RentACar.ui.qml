@@ -31,12 +31,18 @@ Item {
                 font.pixelSize: Styles.global.fontSize - 4
             }
 
-            DropDownButton {
-                id: vehicle
-                objectName: "vehicle"
+            Item {
+                id: vehicleHolder
+                objectName: "vehicleHolder"
                 width: vLayout.width - vLayout.leftPadding - vLayout.rightPadding
-                label: "Select a vehicle"
-                dataProvider: root.view.rentalCars
+                height: vehicle.height
+
+                DropDownButton {
+                    id: vehicle
+                    objectName: "vehicle"
+                    label: "Select a vehicle"
+                    dataProvider: root.view.rentalCars
+                }
             }
 
             Row {
@@ -57,7 +63,7 @@ Item {
                     Button {
                         id: fromDate
                         objectName: "fromDate"
-                        width: vehicle.width / 2 - 5
+                        width: vehicleHolder.width / 2 - 5
                         height: Styles.of("Button").buttonHeight
                         text: root.view.fromDateText
                         font.pixelSize: root.view.fromDateFontSize
@@ -81,7 +87,7 @@ Item {
                     Button {
                         id: toDate
                         objectName: "toDate"
-                        width: vehicle.width / 2 - 5
+                        width: vehicleHolder.width / 2 - 5
                         height: Styles.of("Button").buttonHeight
                         text: root.view.toDateText
                         font.pixelSize: root.view.toDateFontSize
@@ -95,7 +101,7 @@ Item {
             Column {
                 id: spinnerDateVgroup
                 objectName: "spinnerDateVgroup"
-                width: vehicle.width
+                width: vehicleHolder.width
                 visible: root.view.panelOpen
                 spacing: 10
 
@@ -112,7 +118,7 @@ Item {
                     Button {
                         id: confirm
                         objectName: "confirm"
-                        width: Math.min(200, vehicle.width / 2 - 5)
+                        width: Math.min(200, vehicleHolder.width / 2 - 5)
                         height: Styles.of("Button").buttonHeight
                         text: "Done"
                         font.pixelSize: Styles.global.fontSize
@@ -142,7 +148,7 @@ Item {
 
             VLTextInput {
                 objectName: "pickUpLocation"
-                width: vehicle.width
+                width: vehicleHolder.width
                 prompt: "Pick-up place"
             }
 
@@ -155,7 +161,7 @@ Item {
 
             VLTextInput {
                 objectName: "dropOffLocation"
-                width: vehicle.width
+                width: vehicleHolder.width
                 prompt: "Drop-off place"
             }
 
@@ -168,7 +174,7 @@ Item {
 
             VLTextArea {
                 objectName: "comment"
-                width: vehicle.width
+                width: vehicleHolder.width
                 height: 140
                 prompt: "Comment"
             }
@@ -177,7 +183,7 @@ Item {
                 id: submit
                 objectName: "submit"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(vehicle.width, root.view.submitWidth)
+                width: Math.min(vehicleHolder.width, root.view.submitWidth)
                 height: Styles.of("Button").buttonHeight
                 visible: !root.view.panelOpen
                 enabled: root.view.submitEnabled
