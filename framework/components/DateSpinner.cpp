@@ -11,6 +11,12 @@ DateSpinner::DateSpinner(QQuickItem* parent)
 
 DateSpinner::~DateSpinner() = default;
 
+void DateSpinner::componentComplete()
+{
+    LayoutItem::componentComplete();
+    ensureLayout();
+}
+
 void DateSpinner::layoutReady()
 {
     followLayoutImplicitSize(Qt::Horizontal | Qt::Vertical);

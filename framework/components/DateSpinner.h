@@ -61,6 +61,7 @@ protected:
         return runtime::ui::moduleLayoutUrl("com.velmora.components", "DateSpinner.ui.qml");
     }
     void layoutReady() override;
+    void componentComplete() override;
 
 private:
     QDate clamped(const QDate& date) const;
