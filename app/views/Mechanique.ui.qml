@@ -68,6 +68,7 @@ Item {
                 VLTextInput {
                     objectName: "plateNumberTextInput"
                     width: vehicleBrandHolder.width * 0.6 - 5
+                    height: codeHolder.height
                     prompt: "Plate number"
                 }
 

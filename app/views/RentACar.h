@@ -47,6 +47,7 @@ class RentACar : public velmora::views::AbstractView {
     Q_PROPERTY(int toDateFontSize READ toDateFontSize NOTIFY datesChanged)
     Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY panelOpenChanged)
     Q_PROPERTY(QString buttonLabelSelected READ buttonLabelSelected NOTIFY panelOpenChanged)
+    Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY panelOpenChanged)
     Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged)
     Q_PROPERTY(int submitWidth READ submitWidth CONSTANT)
 
@@ -63,6 +64,8 @@ public:
         QStringLiteral("Your rental request could not be taken. Please try again later.");
     // The pattern of the date formatter (dateFormatter) that turns a confirmed date into its button's text.
     static inline const QString DatePattern = QStringLiteral("dd/MM/yyyy");
+    static inline const QString FromPanelTitle = QStringLiteral("First day of the rental");
+    static inline const QString ToPanelTitle = QStringLiteral("Last day of the rental");
     static inline const QString From = QStringLiteral("from");
     static inline const QString To = QStringLiteral("to");
 
@@ -84,6 +87,8 @@ public:
     QDate toLabelDateSelected() const { return m_toLabelDateSelected; }
     bool panelOpen() const { return m_panelOpen; }
     QString buttonLabelSelected() const { return m_buttonLabelSelected; }
+    // What the open date panel asks for.
+    QString panelTitle() const { return m_buttonLabelSelected == To ? ToPanelTitle : FromPanelTitle; }
     bool submitEnabled() const { return m_submitEnabled; }
     int submitWidth() const;
     velmora::components::DateSpinner* spinnerDate() const;

@@ -163,45 +163,62 @@ Item {
             }
         }
 
-        Column {
+        Rectangle {
             id: spinnerDateVgroup
             objectName: "spinnerDateVgroup"
             Layout.fillWidth: true
+            implicitHeight: panelColumn.implicitHeight
             visible: root.view.panelOpen
-            topPadding: 12
-            bottomPadding: 16
-            spacing: 10
+            color: "#e60b1e36"
 
-            DateSpinner {
-                objectName: "spinnerDate"
-                width: spinnerDateVgroup.width
-            }
-
-            Row {
-                objectName: "panelButtons"
-                anchors.horizontalCenter: parent.horizontalCenter
+            Column {
+                id: panelColumn
+                objectName: "panelColumn"
+                width: parent.width
+                topPadding: 12
+                bottomPadding: 16
                 spacing: 10
 
-                Button {
-                    id: confirm
-                    objectName: "confirm"
-                    width: Math.min(200, spinnerDateVgroup.width / 2 - 21)
-                    height: Styles.of("Button").buttonHeight
-                    text: "Done"
+                Label {
+                    objectName: "panelTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.view.panelTitle
+                    color: "white"
                     font.pixelSize: Styles.global.fontSize
-                    background: ButtonSkin { host: confirm }
-                    onClicked: root.view.confirm_clickHandler()
+                    font.bold: true
                 }
 
-                Button {
-                    id: cancel
-                    objectName: "cancel"
-                    width: confirm.width
-                    height: Styles.of("Button").buttonHeight
-                    text: "Cancel"
-                    font.pixelSize: Styles.global.fontSize
-                    background: ButtonSkin { host: cancel }
-                    onClicked: root.view.cancel_clickHandler()
+                DateSpinner {
+                    objectName: "spinnerDate"
+                    width: panelColumn.width
+                }
+
+                Row {
+                    objectName: "panelButtons"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+
+                    Button {
+                        id: confirm
+                        objectName: "confirm"
+                        width: Math.min(200, panelColumn.width / 2 - 21)
+                        height: Styles.of("Button").buttonHeight
+                        text: "Done"
+                        font.pixelSize: Styles.global.fontSize
+                        background: ButtonSkin { host: confirm }
+                        onClicked: root.view.confirm_clickHandler()
+                    }
+
+                    Button {
+                        id: cancel
+                        objectName: "cancel"
+                        width: confirm.width
+                        height: Styles.of("Button").buttonHeight
+                        text: "Cancel"
+                        font.pixelSize: Styles.global.fontSize
+                        background: ButtonSkin { host: cancel }
+                        onClicked: root.view.cancel_clickHandler()
+                    }
                 }
             }
         }
