@@ -16,11 +16,13 @@
 #include "framework/renderers/ButtonItemRenderer.h"
 #include "framework/skins/ApplicationSkin.h"
 #include "framework/utils/EmailValidator.h"
+#include "framework/utils/Utils.h"
 #include "runtime/amf/Codec.h"
 #include "runtime/amf/Value.h"
 #include "runtime/ui/ViewNavigator.h"
 #include "server/FailureRule.h"
 #include "tests/support/CatalogueTree.h"
+#include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ServerScreenFixture.h"
 
 #include <QAbstractAnimation>
@@ -85,6 +87,8 @@ private slots:
     void faultsLeaveTheCustomerOnTheScreen_data();
     void faultsLeaveTheCustomerOnTheScreen();
     void lookupAnsweredAfterLeaving();
+    void denseScreenSizes_data();
+    void denseScreenSizes();
 
 private:
     void loadCatalogue();
@@ -603,6 +607,31 @@ void MechaniqueTest::lookupAnsweredAfterLeaving()
     QCOMPARE(m_h->popups().count(), 0);
     QCOMPARE(m_h->activeView(), m_form.data());
     QVERIFY(!m_h->skin()->isBusyIndicatorVisible());
+}
+
+void MechaniqueTest::denseScreenSizes_data()
+{
+    QTest::addColumn<bool>("dense");
+    QTest::newRow("phone") << false;
+    QTest::newRow("dense phone") << true;
+}
+
+void MechaniqueTest::denseScreenSizes()
+{
+    QFETCH(bool, dense);
+    qor::testsupport::DeviceFactsScope facts(dense ? qor::testsupport::DeviceFactsScope::android(1080, 1920, 480)
+                                                   : qor::testsupport::DeviceFactsScope::android(480, 800, 240));
+    QVERIFY(openForm());
+    QCOMPARE(m_form->submitWidth(), dense ? 500 : 300);
+    chooseAll(QStringLiteral("7"));
+    auto* details = submit();
+    QVERIFY(details);
+    QTRY_VERIFY(details->contentVisible());
+    QCOMPARE(details->submitWidth(), dense ? 500 : 300);
+    QCOMPARE(details->child("mainGroup")->property("spacing").toInt(), dense ? 30 : 10);
+    QCOMPARE(details->headingFontSize(), velmora::utils::Utils::incrementFontSize(3));
+    QCOMPARE(details->childProperty("vehicleInspection", "font").value<QFont>().pixelSize(),
+             details->headingFontSize());
 }
 
 QTEST_MAIN(MechaniqueTest)
