@@ -39,7 +39,7 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event)
         if (!from || from->textField() != watched)
             continue;
         from->enter_keyDownHandler();
-        if (auto* next = m_screen->childAs<VLTextInput>(m_chain.at(at + 1)))
+        if (auto* next = m_screen->child(m_chain.at(at + 1)))
             next->forceActiveFocus(Qt::TabFocusReason);
         return true;
     }

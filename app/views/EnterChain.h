@@ -2,7 +2,8 @@
 
 // Enter in one text input of a form moves the focus to the next input of a fixed chain. The input's own Enter
 // handling (it drops the focus, closing the soft keyboard) runs first, so that it cannot take the focus away from
-// the next input again; Enter in the last input of the chain keeps only its own handling.
+// the next input again; Enter in the last input of the chain keeps only its own handling. The last name of the
+// chain may be any item of the layout (a button that takes the focus).
 //
 //   m_chain = new EnterChain(this, {"oldPassword", "newPassword", "confirmPassword"});   // in layoutReady()
 

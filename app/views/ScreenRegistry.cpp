@@ -22,6 +22,8 @@
 #include "app/views/MaintenanceDetails.h"
 #include "app/views/MaintenanceServices.h"
 #include "app/views/Information.h"
+#include "app/views/Mechanique.h"
+#include "app/views/MechaniqueDetails.h"
 #include "app/views/ModelsList.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/ModelsTypeList.h"
@@ -32,6 +34,7 @@
 #include "app/views/Questionnaire.h"
 #include "app/views/SelectionColors.h"
 #include "app/views/SelectVehicleView.h"
+#include "app/views/RentACar.h"
 #include "app/views/Settings.h"
 #include "app/views/Specification.h"
 #include "app/views/Twitter.h"
@@ -89,6 +92,9 @@ void registerScreens()
     ViewClass::registerClass<News>();
     ViewClass::registerClass<NewsDetails>();
     ViewClass::registerClass<Information>();
+    ViewClass::registerClass<Mechanique>();
+    ViewClass::registerClass<MechaniqueDetails>();
+    ViewClass::registerClass<RentACar>();
 }
 
 } // namespace qor::views

@@ -20,10 +20,13 @@
 #include "app/views/EmailData.h"
 #include "app/views/EmailView.h"
 #include "app/views/Gallery.h"
+#include "app/views/Mechanique.h"
+#include "app/views/MechaniqueDetails.h"
 #include "app/views/ModelTypeDetails.h"
 #include "app/views/Information.h"
 #include "app/views/News.h"
 #include "app/views/NewsDetails.h"
+#include "app/views/RentACar.h"
 #include "app/views/Accessories.h"
 #include "app/views/AccessoriesInnerClass0.h"
 #include "app/views/AddAccessory.h"
@@ -40,6 +43,7 @@
 #include "app/beans/PhotoBean.h"
 #include "server/SamplePictures.h"
 #include "runtime/services/PhotoSource.h"
+#include "framework/components/DateSpinner.h"
 #include "framework/components/DropDownButton.h"
 #include "app/views/ShareData.h"
 #include "app/views/Twitter.h"
@@ -1288,6 +1292,96 @@ int main(int argc, char** argv)
         }
         runtime::device::DeviceFacts::reset();
         ApplicationManager::resetTabletTest();
+    }
+    // ---- inspection fee and rent a car ----
+    {
+        // The inspection-fee lookup (empty and filled), its details as the sample server answers them, the
+        // reminder's unavailable-service menu, and the rent-a-car form (filled, and with its date panel open), at a
+        // phone (480 x 800 at 240 dpi) and a tablet (1280 x 800 at 160 dpi).
+        qor::server::SampleServer server;
+        const struct {
+            const char* name;
+            runtime::device::DeviceFacts facts;
+        } devices[] = {
+            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
+            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
+        };
+        if (server.listen(0) != 0) {
+            qor::model::DataModel::setEndpointForTests(server.endpoint());
+            for (const auto& device : devices) {
+                runtime::device::DeviceFacts::inject(device.facts);
+                ApplicationManager::resetTabletTest();
+                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                auto& model = qor::model::DataModel::instance();
+                const auto answer = runtime::amf::decode(runtime::amf::encode(
+                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+                model.setDataList(runtime::amf::objectOf(answer.value));
+                model.setCustomer(server.store().demoCustomer());
+                qor::Main main;
+                main.start(&window);
+                waitForIdle(main);
+                const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Mechanique")));
+                runFor(600);
+                ok &= shoot(window, out, QStringLiteral("mechanique") + suffix);
+                if (auto* form = qobject_cast<qor::views::Mechanique*>(main.navigator()->activeView())) {
+                    const auto choose = [form](const char* control, int index) {
+                        if (auto* choice = form->childAs<velmora::components::DropDownButton>(control))
+                            choice->setSelectedItem(choice->dataProvider()->source().value(index));
+                    };
+                    choose("vehicleBrand", 1);
+                    choose("code", 2);
+                    choose("vehicleType", 0);
+                    choose("modelYear", 6);
+                    choose("enginePower", 1);
+                    form->childAs<velmora::components::VLTextInput>("plateNumberTextInput")
+                        ->setText(QStringLiteral("482916"));
+                    ok &= shoot(window, out, QStringLiteral("mechanique-filled") + suffix);
+                    form->submit_clickHandler();
+                    runFor(800);
+                    waitForIdle(main);
+                    ok &= shoot(window, out, QStringLiteral("mechaniquedetails") + suffix);
+                    if (auto* details = qobject_cast<qor::views::MechaniqueDetails*>(main.navigator()->activeView())) {
+                        details->childAs<velmora::components::VLTextInput>("enterName")
+                            ->setText(QStringLiteral("Rana"));
+                        details->checkBox_clickHandler();
+                        auto unavailable = QSharedPointer<runtime::amf::GenericObject>::create();
+                        unavailable->set(QStringLiteral("status"), -1);
+                        server.script(
+                            QStringLiteral("registerMecaniqueReminder"),
+                            qor::server::Script::resultOf(runtime::amf::wrap(runtime::amf::ObjectPtr(unavailable))));
+                        details->submit_clickHandler();
+                        runFor(800);
+                        ok &= shoot(window, out, QStringLiteral("mechaniquedetails-unavailable") + suffix);
+                    }
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+                ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("RentACar")));
+                runFor(600);
+                if (auto* rent = qobject_cast<qor::views::RentACar*>(main.navigator()->activeView())) {
+                    ok &= shoot(window, out, QStringLiteral("rentacar") + suffix);
+                    if (auto* vehicle = rent->childAs<velmora::components::DropDownButton>("vehicle"))
+                        vehicle->setSelectedItem(vehicle->dataProvider()->source().value(1));
+                    rent->fromDate_clickHandler();
+                    rent->spinnerDate()->stepDay(3);
+                    rent->confirm_clickHandler();
+                    rent->childAs<velmora::components::VLTextInput>("pickUpLocation")
+                        ->setText(QStringLiteral("Beirut airport"));
+                    rent->childAs<velmora::components::VLTextInput>("dropOffLocation")
+                        ->setText(QStringLiteral("Jounieh"));
+                    ok &= shoot(window, out, QStringLiteral("rentacar-filled") + suffix);
+                    rent->toDate_clickHandler();
+                    ok &= shoot(window, out, QStringLiteral("rentacar-panel") + suffix);
+                }
+                ApplicationManager::popToFirstView();
+                runFor(300);
+                model.setCustomer({});
+            }
+        } else {
+            std::fprintf(stderr, "inspection and rent a car: the sample server could not listen\n");
+            ok = false;
+        }
     }
     runtime::device::DeviceFacts::reset();
     ApplicationManager::resetTabletTest();
