@@ -1,13 +1,11 @@
 #include "app/views/Accessories.h"
 
-#include "app/Component/SavingPicture.h"
 #include "app/beans/BeanValues.h"
 #include "app/beans/ModelTypeBean.h"
 #include "app/model/DataModel.h"
 #include "app/views/AccessoriesInnerClass0.h"
 #include "framework/utils/CacheManager.h"
 #include "framework/views/ApplicationManager.h"
-#include "framework/views/FullSizePicture.h"
 #include "runtime/amf/Value.h"
 #include "runtime/collections/ObservableListModel.h"
 
@@ -21,7 +19,6 @@ using model::DataModel;
 using runtime::collections::ObservableList;
 using velmora::utils::CacheManager;
 using velmora::views::ApplicationManager;
-using velmora::views::FullSizePicture;
 
 constexpr const char* kRowProperty = "accessoryRow";
 
@@ -38,6 +35,7 @@ Accessories::Accessories(QQuickItem* parent)
 {
     setTitle(Title);
     m_accessoriesModel = new runtime::collections::ObservableListModel(this);
+    connect(m_fullSize, &Component::FullSizeViewer::openChanged, this, &Accessories::fullSizeOpenChanged);
 }
 
 Accessories::~Accessories() = default;
@@ -145,42 +143,12 @@ QQuickItem* Accessories::makeRow(QQuickItem* cell, int index, const QVariant& it
 
 void Accessories::buttonClicked(QQuickItem* picture)
 {
-    QQuickItem* mainGroup = child(QStringLiteral("mainGroup"));
-    if (!mainGroup || !picture || m_fullSizePicture)
-        return;
-    const int position =
-        ApplicationManager::showFullSizePic(mainGroup, picture, this, [this](QQuickItem* copy) { savePicture(copy); });
-    auto* overlay = qobject_cast<FullSizePicture*>(mainGroup->childItems().value(position));
-    if (!overlay)
-        return;
-    m_fullSizePosition = position;
-    m_fullSizePicture = overlay;
-    // A short tap on the picture itself is a tap on mainGroup too (a held one asks to save instead).
-    connect(overlay, &FullSizePicture::released, this, &Accessories::mainGroup_clickHandler);
-    emit fullSizeOpenChanged();
+    m_fullSize->open(child(QStringLiteral("mainGroup")), picture);
 }
 
 void Accessories::mainGroup_clickHandler()
 {
-    closeFullSizePicture();
-}
-
-void Accessories::savePicture(QQuickItem* copy)
-{
-    if (copy)
-        new Component::SavingPicture(copy, this);
-    closeFullSizePicture();
-}
-
-void Accessories::closeFullSizePicture()
-{
-    if (!m_fullSizePicture)
-        return;
-    // Removed as that object: other children of mainGroup may have moved since it was shown.
-    ApplicationManager::hideFullSizePic(m_fullSizePicture.data());
-    m_fullSizePicture = nullptr;
-    m_fullSizePosition = -1;
-    emit fullSizeOpenChanged();
+    m_fullSize->close();
 }
 
 void Accessories::onDeactivated()

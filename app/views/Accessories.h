@@ -13,7 +13,7 @@
 // a longer list are drawn.
 
 #include "framework/views/AbstractView.h"
-#include "framework/views/FullSizePicture.h"
+#include "app/Component/FullSizeViewer.h"
 #include "runtime/collections/ObservableList.h"
 
 #include <QPointer>
@@ -57,10 +57,10 @@ public:
     double selectedGroup() const { return m_selectedGroup; }
     int selectedTab() const { return m_selectedTab; }
     bool isModelTypeDetails() const { return m_isModelTypeDetails; }
-    bool fullSizeOpen() const { return m_fullSizePicture != nullptr; }
+    bool fullSizeOpen() const { return m_fullSize->isOpen(); }
     // The open full-size picture (null when none) and the position that showFullSizePic answered for it.
-    velmora::views::FullSizePicture* fullSizePicture() const { return m_fullSizePicture; }
-    int fullSizePosition() const { return m_fullSizePosition; }
+    velmora::views::FullSizePicture* fullSizePicture() const { return m_fullSize->overlay(); }
+    int fullSizePosition() const { return m_fullSize->position(); }
 
     // Opens a shown picture full size over `mainGroup`; `listCheck` and `group` take no taps until it closes.
     void buttonClicked(QQuickItem* picture);
@@ -86,8 +86,6 @@ private:
 
     void installGroupFilter(double categoryId);
     void refreshRows();
-    void savePicture(QQuickItem* copy);
-    void closeFullSizePicture();
 
     runtime::collections::ListPtr m_groups;
     runtime::collections::ListPtr m_accessories;
@@ -95,8 +93,7 @@ private:
     double m_selectedGroup;
     int m_selectedTab = 0;
     bool m_isModelTypeDetails = false;
-    QPointer<velmora::views::FullSizePicture> m_fullSizePicture;
-    int m_fullSizePosition = -1;
+    Component::FullSizeViewer* m_fullSize = new Component::FullSizeViewer(this, -1);
 };
 
 } // namespace qor::views

@@ -1,6 +1,5 @@
 #include "app/views/AddAccessory.h"
 
-#include "app/Component/SavingPicture.h"
 #include "app/beans/AccessoryBean.h"
 #include "app/beans/BeanValues.h"
 #include "app/beans/OfferBean.h"
@@ -28,7 +27,6 @@ using runtime::collections::ObservableList;
 using velmora::events::ButtonClickedEvent;
 using velmora::utils::CacheManager;
 using velmora::views::ApplicationManager;
-using velmora::views::FullSizePicture;
 
 constexpr const char* kRowProperty = "checkBoxRow";
 
@@ -46,6 +44,7 @@ AddAccessory::AddAccessory(QQuickItem* parent)
     setTitle(Title);
     m_accessoriesModel = new runtime::collections::ObservableListModel(this);
     m_doneButtonWidth = ApplicationManager::isDenseScreen() ? kDenseDoneWidth : kDoneWidth;
+    connect(m_fullSize, &Component::FullSizeViewer::openChanged, this, &AddAccessory::fullSizeOpenChanged);
 }
 
 AddAccessory::~AddAccessory() = default;
@@ -176,47 +175,12 @@ void AddAccessory::doneClick()
 void AddAccessory::listCheck_buttonClickedHandler(ButtonClickedEvent& event)
 {
     event.stopPropagation();
-    showFullSizePicture(event.itemImage());
-}
-
-void AddAccessory::showFullSizePicture(QQuickItem* picture)
-{
-    QQuickItem* mainGroup = child(QStringLiteral("mainGroup"));
-    if (!mainGroup || !picture || m_fullSizePicture)
-        return;
-    const int position =
-        ApplicationManager::showFullSizePic(mainGroup, picture, this, [this](QQuickItem* copy) { savePicture(copy); });
-    auto* overlay = qobject_cast<FullSizePicture*>(mainGroup->childItems().value(position));
-    if (!overlay)
-        return;
-    m_fullSizePosition = position;
-    m_fullSizePicture = overlay;
-    // A short tap on the picture itself is a tap on mainGroup too (a held one asks to save instead).
-    connect(overlay, &FullSizePicture::released, this, &AddAccessory::mainGroup_clickHandler);
-    emit fullSizeOpenChanged();
+    m_fullSize->open(child(QStringLiteral("mainGroup")), event.itemImage());
 }
 
 void AddAccessory::mainGroup_clickHandler()
 {
-    closeFullSizePicture();
-}
-
-void AddAccessory::savePicture(QQuickItem* copy)
-{
-    if (copy)
-        new Component::SavingPicture(copy, this);
-    closeFullSizePicture();
-}
-
-void AddAccessory::closeFullSizePicture()
-{
-    if (!m_fullSizePicture)
-        return;
-    // Removed as that object: other children of mainGroup may have moved since it was shown.
-    ApplicationManager::hideFullSizePic(m_fullSizePicture.data());
-    m_fullSizePicture = nullptr;
-    m_fullSizePosition = -1;
-    emit fullSizeOpenChanged();
+    m_fullSize->close();
 }
 
 void AddAccessory::onDeactivated()

@@ -16,7 +16,7 @@
 // dropped at a tab change and when the screen is left.
 
 #include "framework/views/AbstractView.h"
-#include "framework/views/FullSizePicture.h"
+#include "app/Component/FullSizeViewer.h"
 #include "runtime/collections/ObservableList.h"
 
 #include <QPointer>
@@ -68,10 +68,10 @@ public:
     // The ids that the last Done stored (null before).
     runtime::collections::ListPtr ids() const { return m_ids; }
     qreal doneButtonWidth() const { return m_doneButtonWidth; }
-    bool fullSizeOpen() const { return m_fullSizePicture != nullptr; }
+    bool fullSizeOpen() const { return m_fullSize->isOpen(); }
     // The open full-size picture (null when none) and the position that showFullSizePic answered for it.
-    velmora::views::FullSizePicture* fullSizePicture() const { return m_fullSizePicture; }
-    int fullSizePosition() const { return m_fullSizePosition; }
+    velmora::views::FullSizePicture* fullSizePicture() const { return m_fullSize->overlay(); }
+    int fullSizePosition() const { return m_fullSize->position(); }
 
     // Stores the ticked accessories in the offer and pops.
     Q_INVOKABLE void doneClick();
@@ -99,9 +99,6 @@ private:
     void makeCopies();
     void refreshRows();
     void listCheck_buttonClickedHandler(velmora::events::ButtonClickedEvent& event);
-    void showFullSizePicture(QQuickItem* picture);
-    void savePicture(QQuickItem* copy);
-    void closeFullSizePicture();
 
     QSharedPointer<qor::beans::OfferBean> m_offer;
     runtime::collections::ListPtr m_groups;
@@ -111,8 +108,7 @@ private:
     double m_selectedGroup;
     int m_selectedTab = 0;
     qreal m_doneButtonWidth = kDoneWidth;
-    QPointer<velmora::views::FullSizePicture> m_fullSizePicture;
-    int m_fullSizePosition = -1;
+    Component::FullSizeViewer* m_fullSize = new Component::FullSizeViewer(this, -1);
 };
 
 } // namespace qor::views

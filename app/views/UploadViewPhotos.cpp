@@ -1,6 +1,5 @@
 #include "app/views/UploadViewPhotos.h"
 
-#include "app/Component/SavingPicture.h"
 #include "app/beans/BeanValues.h"
 #include "app/beans/PhotoBean.h"
 #include "app/views/UploadViewPhotosInnerClass0.h"
@@ -27,7 +26,6 @@ using velmora::components::CameraEvent;
 using velmora::components::CameraUtil;
 using velmora::utils::CacheManager;
 using velmora::views::ApplicationManager;
-using velmora::views::FullSizePicture;
 
 QVariant photoSource(int id, const QString& name)
 {
@@ -55,6 +53,7 @@ UploadViewPhotos::UploadViewPhotos(QQuickItem* parent)
     : AbstractView(parent)
 {
     m_model = new runtime::collections::ObservableListModel(this);
+    connect(m_fullSize, &Component::FullSizeViewer::openChanged, this, &UploadViewPhotos::fullSizeOpenChanged);
 }
 
 UploadViewPhotos::~UploadViewPhotos() = default;
@@ -184,7 +183,7 @@ void UploadViewPhotos::DeletePhoto(const QVariant& photo)
 void UploadViewPhotos::buttonClicked(QQuickItem* picture)
 {
     QQuickItem* group = child(QStringLiteral("mainGroup"));
-    if (!group || !picture || m_fullSizePicture)
+    if (!group || !picture || m_fullSize->isOpen())
         return;
     const QImage bitmap = CacheManager::instance().picture(picture);
     if (bitmap.isNull())
@@ -197,39 +196,12 @@ void UploadViewPhotos::buttonClicked(QQuickItem* picture)
                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         picture = smaller.get();
     }
-    const int position =
-        ApplicationManager::showFullSizePic(group, picture, this, [this](QQuickItem* copy) { savePicture(copy); });
-    auto* overlay = qobject_cast<FullSizePicture*>(group->childItems().value(position));
-    if (!overlay)
-        return;
-    m_fullSizePosition = position;
-    m_fullSizePicture = overlay;
-    // A short tap on the picture is a tap on mainGroup too (a held one asks to save instead).
-    connect(overlay, &FullSizePicture::released, this, &UploadViewPhotos::mainGroup_clickHandler);
-    emit fullSizeOpenChanged();
+    m_fullSize->open(group, picture);
 }
 
 void UploadViewPhotos::mainGroup_clickHandler()
 {
-    closeFullSizePicture();
-}
-
-void UploadViewPhotos::savePicture(QQuickItem* copy)
-{
-    if (copy)
-        new Component::SavingPicture(copy, this);
-    closeFullSizePicture();
-}
-
-void UploadViewPhotos::closeFullSizePicture()
-{
-    if (!m_fullSizePicture)
-        return;
-    // Removed as that object: other children of mainGroup may have moved since it was shown.
-    ApplicationManager::hideFullSizePic(m_fullSizePicture.data());
-    m_fullSizePicture = nullptr;
-    m_fullSizePosition = 0;
-    emit fullSizeOpenChanged();
+    m_fullSize->close();
 }
 
 } // namespace qor::views

@@ -13,7 +13,7 @@
 // cache group "_ViewPhotos", cleared when the application goes to the background.
 
 #include "framework/views/AbstractView.h"
-#include "framework/views/FullSizePicture.h"
+#include "app/Component/FullSizeViewer.h"
 #include "runtime/collections/ObservableList.h"
 
 #include <QPointer>
@@ -64,10 +64,10 @@ public:
     UploadViewPhotosMenu* chooseAPhoto() const { return m_menu; }
     int columns() const;
 
-    bool fullSizeOpen() const { return m_fullSizePicture != nullptr; }
+    bool fullSizeOpen() const { return m_fullSize->isOpen(); }
     // The open full-size picture (null when none) and the position that showFullSizePic answered for it.
-    velmora::views::FullSizePicture* fullSizePicture() const { return m_fullSizePicture; }
-    int fullSizePosition() const { return m_fullSizePosition; }
+    velmora::views::FullSizePicture* fullSizePicture() const { return m_fullSize->overlay(); }
+    int fullSizePosition() const { return m_fullSize->position(); }
 
     // The photo-source items: 1 "Choose From Library", and 2 "Capture A Photo" when the device has a camera.
     static runtime::collections::ListPtr photoSources();
@@ -100,16 +100,13 @@ private:
     Q_DISABLE_COPY(UploadViewPhotos)
 
     void fileReady(const velmora::components::CameraEvent& event);
-    void savePicture(QQuickItem* copy);
-    void closeFullSizePicture();
     void applicationDeactivated();
 
     runtime::collections::ListPtr m_photos;
     runtime::collections::ObservableListModel* m_model = nullptr;
     velmora::components::CameraUtil* m_camera = nullptr;
     UploadViewPhotosMenu* m_menu = nullptr;
-    QPointer<velmora::views::FullSizePicture> m_fullSizePicture;
-    int m_fullSizePosition = 0;
+    Component::FullSizeViewer* m_fullSize = new Component::FullSizeViewer(this, 0);
 };
 
 } // namespace qor::views
