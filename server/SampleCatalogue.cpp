@@ -107,12 +107,14 @@ const GroupSeed kRegions[] = {{1, "Beirut"}, {2, "Mount Lebanon"}, {3, "North"},
 struct AccessorySeed {
     int groupId;
     const char* itemName;
+    const char* typeName; // what the accessory rows show
     int price;
 };
 
 const AccessorySeed kAccessories[] = {
-    {1, "Roof rails", 35000},  {1, "Mud flaps", 6000},        {2, "Floor mats", 9000},
-    {2, "Seat covers", 22000}, {3, "Parking sensors", 28000}, {3, "Dash camera", 0},
+    {1, "Roof rails", "Aluminium roof rails", 35000},      {1, "Mud flaps", "Rubber mud flaps", 6000},
+    {2, "Floor mats", "All-weather floor mats", 9000},     {2, "Seat covers", "Leather seat covers", 22000},
+    {3, "Parking sensors", "Rear parking sensors", 28000}, {3, "Dash camera", "Front dash camera", 0},
 };
 
 amf::BytesPtr bytes(const QByteArray& data)
@@ -754,7 +756,7 @@ QVariantList SampleCatalogue::buildAccessories()
         accessory->setId(id);
         accessory->setGroupId(a.groupId);
         accessory->setTypeId(a.groupId);
-        accessory->setTypeName(QString::fromLatin1(kAccessoryGroups[a.groupId].name));
+        accessory->setTypeName(QString::fromLatin1(a.typeName));
         accessory->setItemName(QString::fromLatin1(a.itemName));
         accessory->setPrice(a.price);
         accessory->setPriority(a.groupId);
