@@ -78,24 +78,14 @@ bool Reader::enter()
     return true;
 }
 
-bool Reader::chargeElements(qint64 count, qint64 costEach)
+bool Reader::failElements()
 {
-    if (hasError())
-        return false;
-    m_elements += count;
-    if (count < 0 || m_elements > m_limits.maxElements)
-        return fail(Error::LimitExceeded, QStringLiteral("more than %1 elements").arg(m_limits.maxElements));
-    return chargeAllocation(count * costEach);
+    return fail(Error::LimitExceeded, QStringLiteral("more than %1 elements").arg(m_limits.maxElements));
 }
 
-bool Reader::chargeAllocation(qint64 bytes)
+bool Reader::failAllocation()
 {
-    if (hasError())
-        return false;
-    m_allocated += bytes;
-    if (bytes < 0 || m_allocated > m_limits.maxAllocation)
-        return fail(Error::LimitExceeded, QStringLiteral("more than %1 bytes allocated").arg(m_limits.maxAllocation));
-    return true;
+    return fail(Error::LimitExceeded, QStringLiteral("more than %1 bytes allocated").arg(m_limits.maxAllocation));
 }
 
 bool Reader::readU16(quint16& out)
