@@ -167,7 +167,8 @@ private:
         const QMetaObject* meta = nullptr;               // the class for which fields and recordCost were resolved
         QList<FieldSlot> fields;
         qint64 recordCost = 0;
-        QStringList names; // the member names of the last plain object of these traits, shared by the next ones
+        QStringList names;       // the member names of the last plain object of these traits, shared by the next ones
+        QStringList uniqueNames; // the last list of names of these traits found without a repeated name
     };
     // Object-table entries that a value being read fills: its own, and those of the wrappers around it.
     using Targets = QVarLengthArray<int, 4>;
@@ -176,6 +177,7 @@ private:
     bool failElements();
     bool failAllocation();
     bool readLongU29(quint32& out);
+    bool readStringEntry(qsizetype& entry);
     bool readMarkedValue(quint8 marker, QVariant& out);
     bool readScalar(quint8 marker, QVariant& out);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
