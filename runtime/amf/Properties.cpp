@@ -217,7 +217,10 @@ FieldSlot fieldSlot(const QMetaObject* meta, int index)
 {
     if (!meta || index < 0 || index >= meta->propertyCount())
         return {};
-    return FieldSlot{index, meta->property(index).metaType()};
+    const QMetaObject* owner = meta;
+    while (owner->superClass() && index < owner->propertyOffset())
+        owner = owner->superClass();
+    return FieldSlot{index, meta->property(index).metaType(), owner};
 }
 
 bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value)
@@ -234,7 +237,11 @@ bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value)
     int flags = 0;
     void* argv[] = {asVariant ? const_cast<QVariant*>(&value) : const_cast<void*>(value.constData()),
                     const_cast<QVariant*>(&value), &status, &flags};
-    QMetaObject::metacall(object, QMetaObject::WriteProperty, slot.index, argv);
+    if (slot.owner && slot.owner->d.static_metacall)
+        slot.owner->d.static_metacall(object, QMetaObject::WriteProperty, slot.index - slot.owner->propertyOffset(),
+                                      argv);
+    else
+        QMetaObject::metacall(object, QMetaObject::WriteProperty, slot.index, argv);
     return true;
 }
 

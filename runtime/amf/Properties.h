@@ -36,10 +36,12 @@ bool writeField(QObject* object, const QMetaProperty& property, const QVariant& 
 //   const FieldSlot slot = fieldSlot(meta, wireIndex(meta, name));   // once per class and member
 //   writeField(record, slot, value);                                  // the same result as writeField above
 //
-// A value of the property's own type (but an empty text, see writeField) goes straight to the class's meta-call.
+// A value of the property's own type (but an empty text, see writeField) goes straight to the static meta-call of
+// the class that declares the property (records as their factory makes them: no dynamic meta-object).
 struct FieldSlot {
     int index = -1; // the property's index in its class, -1 for a member the class does not have
     QMetaType type;
+    const QMetaObject* owner = nullptr; // the class that declares the property
 };
 FieldSlot fieldSlot(const QMetaObject* meta, int index);
 bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value);

@@ -43,6 +43,12 @@ QString markerName(quint8 m)
     }
 }
 
+// A name copied from a string entry shares that entry's text, so most equal names are found by their address.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 } // namespace
 
 Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry)
@@ -78,24 +84,14 @@ bool Reader::enter()
     return true;
 }
 
-bool Reader::chargeElements(qint64 count, qint64 costEach)
+bool Reader::failElements()
 {
-    if (hasError())
-        return false;
-    m_elements += count;
-    if (count < 0 || m_elements > m_limits.maxElements)
-        return fail(Error::LimitExceeded, QStringLiteral("more than %1 elements").arg(m_limits.maxElements));
-    return chargeAllocation(count * costEach);
+    return fail(Error::LimitExceeded, QStringLiteral("more than %1 elements").arg(m_limits.maxElements));
 }
 
-bool Reader::chargeAllocation(qint64 bytes)
+bool Reader::failAllocation()
 {
-    if (hasError())
-        return false;
-    m_allocated += bytes;
-    if (bytes < 0 || m_allocated > m_limits.maxAllocation)
-        return fail(Error::LimitExceeded, QStringLiteral("more than %1 bytes allocated").arg(m_limits.maxAllocation));
-    return true;
+    return fail(Error::LimitExceeded, QStringLiteral("more than %1 bytes allocated").arg(m_limits.maxAllocation));
 }
 
 bool Reader::readU16(quint16& out)
@@ -183,6 +179,17 @@ bool Reader::readUtf(QString& out)
 
 bool Reader::readUtf8(QString& out)
 {
+    qsizetype entry = -1;
+    if (!readStringEntry(entry))
+        return false;
+    out = entry < 0 ? QStringLiteral("") : m_strings.at(entry);
+    return true;
+}
+
+// A string without marker, as its entry in the string table (inline ones are entered), or -1 for the empty string,
+// which the table does not hold.
+bool Reader::readStringEntry(qsizetype& entry)
+{
     quint32 header = 0;
     if (!readU29(header))
         return false;
@@ -191,17 +198,21 @@ bool Reader::readUtf8(QString& out)
         if (index >= quint32(m_strings.size()))
             return fail(Error::BadReference,
                         QStringLiteral("string reference #%1 of %2").arg(index).arg(m_strings.size()));
-        out = m_strings.at(index);
+        entry = qsizetype(index);
         return true;
     }
     const qint64 length = header >> 1;
-    if (!readText(length, out))
+    QString text;
+    if (!readText(length, text))
         return false;
-    if (length > 0) {
-        if (!chargeAllocation(Limits::entryCost))
-            return false;
-        m_strings.append(out);
+    if (length == 0) {
+        entry = -1;
+        return true;
     }
+    if (!chargeAllocation(Limits::entryCost))
+        return false;
+    m_strings.append(std::move(text));
+    entry = m_strings.size() - 1;
     return true;
 }
 
@@ -601,7 +612,8 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& target
     return true;
 }
 
-// A plain object: its names shared with the last plain object of the same traits when they are the same.
+// A plain object: its names shared with the last plain object of the same traits when they are the same. A list of
+// names that was found without repeats once needs no second look.
 bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
 {
     QStringList names = m_traits.at(traitsIndex).sealed;
@@ -618,37 +630,48 @@ bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
     if (dynamic && !readDynamicMembers(traitsIndex, names, values))
         return false;
     const auto object = QSharedPointer<GenericObject>::create(alias);
-    object->setFields(std::move(names), std::move(values));
+    Traits& traits = m_traits[traitsIndex];
+    if (names.isSharedWith(traits.uniqueNames)) {
+        object->adoptFields(std::move(names), std::move(values));
+    } else if (!GenericObject::hasRepeatedNames(names)) {
+        traits.uniqueNames = names;
+        object->adoptFields(std::move(names), std::move(values));
+    } else {
+        object->setFields(std::move(names), std::move(values));
+    }
     out = wrap(ObjectPtr(object));
     fill(targets, out);
     return true;
 }
 
 // The dynamic members after the sealed ones in `names` and `values`. While the names so far are those of the last
-// plain object of these traits, its list is kept (shared), and becomes the list of the next.
+// plain object of these traits, its list is kept (shared), and becomes the list of the next. A name read as a
+// reference to the string entry that the kept name was copied from is the same name without comparing texts.
 bool Reader::readDynamicMembers(int traitsIndex, QStringList& names, QVariantList& values)
 {
     qsizetype count = names.size();
     names = m_traits.at(traitsIndex).names.size() >= count ? m_traits.at(traitsIndex).names : names;
     for (;;) {
-        QString name;
-        if (!readUtf8(name))
+        qsizetype entry = -1;
+        if (!readStringEntry(entry))
             return false;
-        if (name.isEmpty())
-            break;
+        if (entry < 0)
+            break;                                 // the empty name ends the members
+        const QString& name = m_strings.at(entry); // (the table may grow while the value is read)
+        if (count < names.size() && sameText(names.at(count), name)) {
+            ++count;
+        } else {
+            names.resize(count);
+            names.append(name);
+            ++count;
+        }
         if (!chargeElements(1, Limits::memberCost) || !readValue(values.emplace_back()))
             return false;
-        if (count < names.size() && names.at(count) == name) {
-            ++count;
-            continue;
-        }
-        names.resize(count);
-        names.append(std::move(name));
-        ++count;
     }
     if (count < names.size())
         names.resize(count); // (a resize detaches even when it keeps the size)
-    m_traits[traitsIndex].names = names;
+    if (!names.isSharedWith(m_traits.at(traitsIndex).names))
+        m_traits[traitsIndex].names = names;
     return true;
 }
 

@@ -36,6 +36,22 @@
 
 namespace runtime::amf {
 
+namespace detail {
+// One entry of the reader's object table.
+struct ReaderObjectEntry {
+    quint8 marker = 0; // the marker whose references may point at it
+    bool ready = false;
+    QVariant value;
+};
+} // namespace detail
+
+} // namespace runtime::amf
+
+// The object table grows by moving its entries as raw bytes (a QVariant may be moved so).
+Q_DECLARE_TYPEINFO(runtime::amf::detail::ReaderObjectEntry, Q_RELOCATABLE_TYPE);
+
+namespace runtime::amf {
+
 class Reader {
 public:
     Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry);
@@ -94,9 +110,25 @@ public:
     bool enter(); // one level deeper (false over maxDepth); pair with leave()
     void leave() { --m_depth; }
     // false over maxElements, or over maxAllocation with costEach bytes for each
-    bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost);
-    bool chargeAllocation(qint64 bytes); // false over maxAllocation
-    bool need(qint64 n)                  // false (Truncated) when fewer than n bytes are left
+    bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost)
+    {
+        if (hasError())
+            return false;
+        m_elements += count;
+        if (count < 0 || m_elements > m_limits.maxElements)
+            return failElements();
+        return chargeAllocation(count * costEach);
+    }
+    bool chargeAllocation(qint64 bytes) // false over maxAllocation
+    {
+        if (hasError())
+            return false;
+        m_allocated += bytes;
+        if (bytes < 0 || m_allocated > m_limits.maxAllocation)
+            return failAllocation();
+        return true;
+    }
+    bool need(qint64 n) // false (Truncated) when fewer than n bytes are left
     {
         return n >= 0 && n <= m_end - m_pos && !hasError() ? true : failNeed(n);
     }
@@ -124,11 +156,7 @@ public:
     };
 
 private:
-    struct ObjectEntry {
-        quint8 marker = 0; // the marker whose references may point at it
-        bool ready = false;
-        QVariant value;
-    };
+    using ObjectEntry = detail::ReaderObjectEntry;
     struct Traits {
         QString alias;
         bool externalizable = false;
@@ -139,13 +167,17 @@ private:
         const QMetaObject* meta = nullptr;               // the class for which fields and recordCost were resolved
         QList<FieldSlot> fields;
         qint64 recordCost = 0;
-        QStringList names; // the member names of the last plain object of these traits, shared by the next ones
+        QStringList names;       // the member names of the last plain object of these traits, shared by the next ones
+        QStringList uniqueNames; // the last list of names of these traits found without a repeated name
     };
     // Object-table entries that a value being read fills: its own, and those of the wrappers around it.
     using Targets = QVarLengthArray<int, 4>;
 
     bool failNeed(qint64 n);
+    bool failElements();
+    bool failAllocation();
     bool readLongU29(quint32& out);
+    bool readStringEntry(qsizetype& entry);
     bool readMarkedValue(quint8 marker, QVariant& out);
     bool readScalar(quint8 marker, QVariant& out);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);

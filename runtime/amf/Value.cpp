@@ -58,6 +58,30 @@ void GenericObject::setFields(QList<QPair<QString, QVariant>> fields)
     setFields(std::move(names), std::move(values));
 }
 
+bool GenericObject::hasRepeatedNames(const QStringList& names)
+{
+    const qsizetype count = names.size();
+    // Below this, looking for repeated names is cheaper without a hash.
+    constexpr qsizetype smallObject = 16;
+    if (count <= smallObject) {
+        for (qsizetype i = 1; i < count; ++i) {
+            for (qsizetype j = 0; j < i; ++j) {
+                if (names.at(i) == names.at(j))
+                    return true;
+            }
+        }
+        return false;
+    }
+    QSet<QString> seen;
+    seen.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (seen.contains(names.at(i)))
+            return true;
+        seen.insert(names.at(i));
+    }
+    return false;
+}
+
 void GenericObject::setFields(QStringList names, QVariantList values)
 {
     const qsizetype count = qMin(names.size(), values.size());
@@ -65,23 +89,7 @@ void GenericObject::setFields(QStringList names, QVariantList values)
         names.resize(count); // (a resize detaches a shared list even when it keeps the size)
     if (values.size() > count)
         values.resize(count);
-    // Below this, looking for repeated names is cheaper without a hash.
-    constexpr qsizetype smallObject = 16;
-    bool repeated = false;
-    if (count <= smallObject) {
-        for (qsizetype i = 1; i < count && !repeated; ++i) {
-            for (qsizetype j = 0; j < i && !repeated; ++j)
-                repeated = names.at(i) == names.at(j);
-        }
-    } else {
-        QSet<QString> seen;
-        seen.reserve(count);
-        for (qsizetype i = 0; i < count && !repeated; ++i) {
-            repeated = seen.contains(names.at(i));
-            seen.insert(names.at(i));
-        }
-    }
-    if (!repeated) {
+    if (!hasRepeatedNames(names)) {
         m_names = std::move(names);
         m_values = std::move(values);
         return;

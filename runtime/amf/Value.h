@@ -69,6 +69,8 @@ struct Dictionary {
 // An object whose alias the class registry does not know (or an anonymous object): keeps the alias and the
 // fields in the order they were read, and is written back the same way. Names and values are held in two lists, so
 // that objects of one shape share one list of names (a QStringList copy shares its data).
+class Reader;
+
 class GenericObject : public QObject {
     Q_OBJECT
 public:
@@ -91,6 +93,16 @@ public:
     void setFields(QStringList names, QVariantList values);
 
 private:
+    friend class Reader;
+    // True when a name comes twice in the list.
+    static bool hasRepeatedNames(const QStringList& names);
+    // Takes names known to hold no repeated name, and values of the same length, as they are.
+    void adoptFields(QStringList names, QVariantList values)
+    {
+        m_names = std::move(names);
+        m_values = std::move(values);
+    }
+
     QString m_alias;
     QStringList m_names;
     QVariantList m_values;

@@ -170,6 +170,18 @@ void TestAmfGolden::referenceRows()
     row("vector reference", wire("09 05 01 0d 01 00 0d 02"), QVariant(), DecodeOnly, "[vector<int>[],vector<int>[]]");
     row("dictionary reference", wire("09 05 01 11 01 00 11 02"), QVariant(), DecodeOnly, "[dict{},dict{}]");
     row("array reference", wire("09 05 01 09 01 01 09 02"), QVariant(), DecodeOnly, "[[],[]]");
+    // Plain objects of one traits share their list of names while the names are the same: a repeated name must
+    // still keep its first place and its last value, in the object that repeats it and in those after it.
+    row("shared names, then a repeated one, then the same names by text",
+        wire("09 07 01 0a 0b 01 03 'a' 04 01 03 'b' 04 02 01 0a 01 00 04 03 02 04 04 00 04 05 01"
+             " 0a 01 03 'a' 04 06 02 04 07 01"),
+        QVariant(), DecodeOnly, "[{a:int:1,b:int:2},{a:int:5,b:int:4},{a:int:6,b:int:7}]");
+    row("a repeated dynamic name in every object of one traits",
+        wire("09 05 01 0a 0b 01 03 'a' 04 01 00 04 02 01 0a 01 00 04 03 00 04 04 01"), QVariant(), DecodeOnly,
+        "[{a:int:2},{a:int:4}]");
+    row("a repeated sealed name in every object of one traits",
+        wire("09 05 01 0a 23 01 03 'a' 00 04 01 04 02 0a 01 04 03 04 04"), QVariant(), DecodeOnly,
+        "[{a:int:2},{a:int:4}]");
 }
 
 void TestAmfGolden::golden()
