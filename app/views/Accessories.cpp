@@ -47,9 +47,14 @@ QObject* Accessories::accessoriesModel() const
 
 QStringList Accessories::groupNames() const
 {
+    return groupNamesOf(m_groups);
+}
+
+QStringList Accessories::groupNamesOf(const runtime::collections::ListPtr& groups)
+{
     QStringList names;
-    if (m_groups) {
-        for (const QVariant& group : m_groups->items())
+    if (groups) {
+        for (const QVariant& group : groups->items())
             names.append(beans::textOf(runtime::amf::field(group, QStringLiteral("name"))));
     }
     return names;

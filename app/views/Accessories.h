@@ -46,6 +46,8 @@ public:
     // The group filter of the catalogue's accessory groups for an item of that category: category 2 offers the
     // groups 1 and 3, any other every group but 0.
     static runtime::collections::ObservableList::Filter groupFilter(double categoryId);
+    // The names of the visible groups of a group list, in order (empty for none).
+    static QStringList groupNamesOf(const runtime::collections::ListPtr& groups);
 
     // The tabs' labels: the names of the offered groups, in catalogue order.
     QStringList groupNames() const;

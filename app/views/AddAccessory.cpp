@@ -56,12 +56,7 @@ QObject* AddAccessory::accessoriesModel() const
 
 QStringList AddAccessory::groupNames() const
 {
-    QStringList names;
-    if (m_groups) {
-        for (const QVariant& group : m_groups->items())
-            names.append(beans::textOf(runtime::amf::field(group, QStringLiteral("name"))));
-    }
-    return names;
+    return Accessories::groupNamesOf(m_groups);
 }
 
 void AddAccessory::creationCompleteHandler()

@@ -170,6 +170,24 @@ void runFor(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The devices most blocks render at: a phone (480 x 800 at 240 dpi), a dense phone (1080 x 1920 at 480 dpi) and a
+// tablet (1280 x 800 at 160 dpi), each named for the file-name suffix.
+struct TourDevice {
+    const char* name;
+    runtime::device::DeviceFacts facts;
+};
+const TourDevice kPhone{"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}};
+const TourDevice kDense{"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}};
+const TourDevice kTablet{"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}};
+
+// Gives the data model a copy of the server's catalogue, through the codec as the app receives it.
+void useCatalogueOf(qor::server::SampleServer& server)
+{
+    const auto answer = runtime::amf::decode(
+        runtime::amf::encode(runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
+    qor::model::DataModel::instance().setDataList(runtime::amf::objectOf(answer.value));
+}
+
 bool shoot(QQuickWindow& window, const QString& folder, const QString& name)
 {
     runFor(700);
@@ -296,9 +314,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             auto& model = qor::model::DataModel::instance();
             qor::model::DataModel::setEndpointForTests(server.endpoint());
-            const auto answer = runtime::amf::decode(runtime::amf::encode(
-                runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-            model.setDataList(runtime::amf::objectOf(answer.value));
+            useCatalogueOf(server);
             const auto node = [&model](int category, int brand = -1, int item = -1) {
                 QVariant found = model.categories() ? model.categories()->at(category) : QVariant();
                 for (int index : {brand, item}) {
@@ -634,14 +650,7 @@ int main(int argc, char** argv)
         // The account screens of the demo customer, over the sample catalogue and its seeded offers, at a phone
         // (480 x 800 at 240 dpi), a dense phone (1080 x 1920 at 480 dpi) and a tablet (1280 x 800 at 160 dpi).
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kDense, kTablet};
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
@@ -649,9 +658,7 @@ int main(int argc, char** argv)
                 ApplicationManager::resetTabletTest();
                 window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
                 auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 model.setCustomer(server.store().demoCustomer());
                 qor::Main main;
                 main.start(&window);
@@ -733,14 +740,7 @@ int main(int argc, char** argv)
         // colour picker on its side at its first colour and at the third, the accessory picker with ticks on two
         // tabs, its second tab, and one picture full size.
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kDense, kTablet};
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
@@ -749,10 +749,7 @@ int main(int argc, char** argv)
                 const int w = device.facts.screenResolutionX;
                 const int h = device.facts.screenResolutionY;
                 window.resize(w, h);
-                auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 const auto details = runtime::amf::recordOf<qor::beans::ModelTypeBean>(modelTypeCopy(server, 1, false));
                 const auto products = details ? details->childNodes() : runtime::amf::ListPtr();
                 const auto product = products && products->sourceSize() > 0
@@ -838,14 +835,7 @@ int main(int argc, char** argv)
         // 480 dpi) and a tablet (1280 x 800 at 160 dpi): the insurer chosen and the approval on, the photos of the
         // car pictures, the photo-source menu and one photo full size.
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kDense, kTablet};
         // A device with a camera, so that the photo-source menu offers both entries.
         runtime::services::RecordingPhotoSource camera(true);
         runtime::services::PhotoSource::Override cameraOverride(runtime::services::PhotoSource::Kind::Camera, &camera);
@@ -856,9 +846,7 @@ int main(int argc, char** argv)
                 ApplicationManager::resetTabletTest();
                 window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
                 auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 qor::Main main;
                 main.start(&window);
                 waitForIdle(main);
@@ -925,13 +913,7 @@ int main(int argc, char** argv)
         // 240 dpi) and a tablet (1280 x 800 at 160 dpi): the first step with a chosen vehicle, the own vehicle list,
         // the vehicle form of an edited vehicle, the service types with two chosen, and the date step.
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kTablet};
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
@@ -939,9 +921,7 @@ int main(int argc, char** argv)
                 ApplicationManager::resetTabletTest();
                 window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
                 auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 model.setCustomer(server.store().demoCustomer());
                 const auto categories = model.categories();
                 const auto plainItem = [](const QVariant& name) {
@@ -1019,13 +999,7 @@ int main(int argc, char** argv)
         // The product list of a car and its configurator, with an optional charge picked, the charge menu open and
         // the comment panel open, at a phone (480 x 800 at 240 dpi) and a tablet (1280 x 800 at 160 dpi).
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kTablet};
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
@@ -1087,13 +1061,7 @@ int main(int argc, char** argv)
         // (1280 x 800 at 160 dpi): the two buttons, the cars (photos and a placeholder) and the bikes, the offer
         // question, the photos of a car on their side; on the tablet also Home afterwards, with its picture buttons
         // at the size the used-vehicle screen set.
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kTablet};
         qor::server::SampleServer server;
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
@@ -1159,13 +1127,7 @@ int main(int argc, char** argv)
         // (1280 x 800 at 160 dpi): assistance-, assistance-call-, assistance-menu-, dealers-, dealer- followed by
         // phone or tablet.
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kTablet};
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
@@ -1173,9 +1135,7 @@ int main(int argc, char** argv)
                 ApplicationManager::resetTabletTest();
                 window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
                 auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 qor::Main main;
                 main.start(&window);
                 waitForIdle(main);
@@ -1226,14 +1186,7 @@ int main(int argc, char** argv)
         // the information screen with its share menu, at an Android phone (480 x 800 at 240 dpi), a dense phone
         // (1080 x 1920 at 480 dpi) and a tablet (1280 x 800 at 160 dpi): news-, news-brand-, newsdetails-,
         // newsdetails-share-, information- and information-share- followed by phone, dense or tablet.
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kDense, kTablet};
         qor::server::SampleServer server;
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
@@ -1242,9 +1195,7 @@ int main(int argc, char** argv)
                 ApplicationManager::resetTabletTest();
                 window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
                 auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 qor::Main main;
                 main.start(&window);
                 waitForIdle(main);
@@ -1299,13 +1250,7 @@ int main(int argc, char** argv)
         // reminder's unavailable-service menu, and the rent-a-car form (filled, and with its date panel open), at a
         // phone (480 x 800 at 240 dpi) and a tablet (1280 x 800 at 160 dpi).
         qor::server::SampleServer server;
-        const struct {
-            const char* name;
-            runtime::device::DeviceFacts facts;
-        } devices[] = {
-            {"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 240, 480, 800}},
-            {"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}},
-        };
+        const TourDevice devices[] = {kPhone, kTablet};
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
@@ -1313,9 +1258,7 @@ int main(int argc, char** argv)
                 ApplicationManager::resetTabletTest();
                 window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
                 auto& model = qor::model::DataModel::instance();
-                const auto answer = runtime::amf::decode(runtime::amf::encode(
-                    runtime::amf::wrap(qSharedPointerCast<QObject>(server.store().catalogue().allData()))));
-                model.setDataList(runtime::amf::objectOf(answer.value));
+                useCatalogueOf(server);
                 model.setCustomer(server.store().demoCustomer());
                 qor::Main main;
                 main.start(&window);
