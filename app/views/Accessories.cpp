@@ -94,7 +94,7 @@ void Accessories::installGroupFilter(double categoryId)
         m_groups = ObservableList::create(); // no groups offered
     m_groups->setFilter(groupFilter(categoryId), GroupFilterId);
     m_groups->refresh();
-    connect(m_groups.data(), &ObservableList::changed, this, &Accessories::groupNamesChanged);
+    connect(m_groups->notifier(), &runtime::collections::ListNotifier::changed, this, &Accessories::groupNamesChanged);
     emit groupNamesChanged();
 }
 

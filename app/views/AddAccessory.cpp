@@ -83,7 +83,7 @@ void AddAccessory::installGroupFilter(double categoryId)
         m_groups = ObservableList::create(); // no groups offered
     m_groups->setFilter(Accessories::groupFilter(categoryId), GroupFilterId);
     m_groups->refresh();
-    connect(m_groups.data(), &ObservableList::changed, this, &AddAccessory::groupNamesChanged);
+    connect(m_groups->notifier(), &runtime::collections::ListNotifier::changed, this, &AddAccessory::groupNamesChanged);
     emit groupNamesChanged();
 }
 

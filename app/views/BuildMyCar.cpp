@@ -125,7 +125,8 @@ void BuildMyCar::watchIdList(QMetaObject::Connection& connection, const ListPtr&
 {
     disconnect(connection);
     if (list)
-        connection = connect(list.data(), &ObservableList::changed, this, &BuildMyCar::refreshSummary);
+        connection =
+            connect(list->notifier(), &runtime::collections::ListNotifier::changed, this, &BuildMyCar::refreshSummary);
 }
 
 void BuildMyCar::refreshSummary()

@@ -50,7 +50,7 @@ void ListView::setDataProvider(const runtime::collections::ListPtr& list)
     m_model->setList(list);
     if (list)
         m_listChanged =
-            connect(list.data(), &runtime::collections::ObservableList::changed, this, &ListView::listItemsChanged);
+            connect(list->notifier(), &runtime::collections::ListNotifier::changed, this, &ListView::listItemsChanged);
     emit listItemsChanged();
 }
 

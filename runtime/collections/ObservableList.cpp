@@ -2,16 +2,13 @@
 
 namespace runtime::collections {
 
-ObservableList::ObservableList(QObject* parent)
-    : QObject(parent)
-{
-}
+ListNotifier::~ListNotifier() = default;
 
-ObservableList::ObservableList(QVariantList source, QObject* parent)
-    : QObject(parent)
-    , m_source(std::move(source))
+ObservableList::ObservableList() = default;
+
+ObservableList::ObservableList(QVariantList source)
+    : m_source(std::move(source))
 {
-    m_visible = m_source;
 }
 
 ObservableList::~ObservableList() = default;
@@ -21,17 +18,26 @@ QSharedPointer<ObservableList> ObservableList::create(QVariantList source)
     return QSharedPointer<ObservableList>::create(std::move(source));
 }
 
+ListNotifier* ObservableList::notifier() const
+{
+    if (!m_notifier)
+        m_notifier = std::make_unique<ListNotifier>();
+    return m_notifier.get();
+}
+
 QVariant ObservableList::at(int index) const
 {
-    if (index < 0 || index >= m_visible.size())
+    const QVariantList& visible = items();
+    if (index < 0 || index >= visible.size())
         return {};
-    return m_visible.at(index);
+    return visible.at(index);
 }
 
 int ObservableList::indexOf(const QVariant& item) const
 {
-    for (int i = 0; i < m_visible.size(); ++i) {
-        if (m_visible.at(i) == item)
+    const QVariantList& visible = items();
+    for (int i = 0; i < visible.size(); ++i) {
+        if (visible.at(i) == item)
             return i;
     }
     return -1;
@@ -47,7 +53,7 @@ void ObservableList::append(const QVariant& item)
 {
     m_source.append(item);
     rebuild();
-    emit itemAdded(int(m_source.size()) - 1);
+    notify(&ListNotifier::itemAdded, int(m_source.size()) - 1);
 }
 
 void ObservableList::insert(int sourceIndex, const QVariant& item)
@@ -55,7 +61,7 @@ void ObservableList::insert(int sourceIndex, const QVariant& item)
     sourceIndex = qBound(0, sourceIndex, int(m_source.size()));
     m_source.insert(sourceIndex, item);
     rebuild();
-    emit itemAdded(sourceIndex);
+    notify(&ListNotifier::itemAdded, sourceIndex);
 }
 
 void ObservableList::replace(int sourceIndex, const QVariant& item)
@@ -64,7 +70,7 @@ void ObservableList::replace(int sourceIndex, const QVariant& item)
         return;
     m_source[sourceIndex] = item;
     rebuild();
-    emit itemReplaced(sourceIndex);
+    notify(&ListNotifier::itemReplaced, sourceIndex);
 }
 
 void ObservableList::removeAt(int sourceIndex)
@@ -73,7 +79,7 @@ void ObservableList::removeAt(int sourceIndex)
         return;
     m_source.removeAt(sourceIndex);
     rebuild();
-    emit itemRemoved(sourceIndex);
+    notify(&ListNotifier::itemRemoved, sourceIndex);
 }
 
 bool ObservableList::removeOne(const QVariant& item)
@@ -93,14 +99,17 @@ void ObservableList::clear()
 
 void ObservableList::setFilter(Filter filter, const QString& filterId)
 {
-    m_filter = std::move(filter);
-    m_filterId = filterId;
+    if (!m_filtered) {
+        m_filtered = std::make_unique<Filtered>();
+        m_filtered->visible = m_source;
+    }
+    m_filtered->filter = std::move(filter);
+    m_filtered->filterId = filterId;
 }
 
 void ObservableList::clearFilter()
 {
-    m_filter = {};
-    m_filterId.clear();
+    m_filtered.reset();
     rebuild();
 }
 
@@ -111,16 +120,18 @@ void ObservableList::refresh()
 
 void ObservableList::rebuild()
 {
-    if (!m_filter) {
-        m_visible = m_source;
-    } else {
-        m_visible.clear();
-        for (const auto& item : std::as_const(m_source)) {
-            if (m_filter(item))
-                m_visible.append(item);
+    if (m_filtered) {
+        m_filtered->visible.clear();
+        if (!m_filtered->filter) {
+            m_filtered->visible = m_source;
+        } else {
+            for (const auto& item : std::as_const(m_source)) {
+                if (m_filtered->filter(item))
+                    m_filtered->visible.append(item);
+            }
         }
     }
-    emit changed();
+    notify(&ListNotifier::changed);
 }
 
 QObject* objectOf(const QVariant& item)

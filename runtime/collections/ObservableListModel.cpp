@@ -39,13 +39,13 @@ void ObservableListModel::setList(const ListPtr& list)
     if (list == m_list)
         return;
     if (m_list)
-        disconnect(m_list.data(), nullptr, this, nullptr);
+        disconnect(m_list->notifier(), nullptr, this, nullptr);
     beginResetModel();
     m_list = list;
     m_shown = m_list ? m_list->items() : QVariantList();
     endResetModel();
     if (m_list)
-        connect(m_list.data(), &ObservableList::changed, this, &ObservableListModel::followChanges);
+        connect(m_list->notifier(), &ListNotifier::changed, this, &ObservableListModel::followChanges);
     emit listChanged();
     emit countChanged();
 }

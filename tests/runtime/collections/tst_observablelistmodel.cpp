@@ -4,6 +4,7 @@
 #include "runtime/collections/ObservableListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -58,6 +59,7 @@ private slots:
     void filterShowsAtOnce();
     void sharedListFeedsAView();
     void replacedListDisconnectsTheOld();
+    void filterStateAndWatchers();
 };
 
 void ObservableListModelTest::rolesAndItems()
@@ -169,6 +171,51 @@ void ObservableListModelTest::replacedListDisconnectsTheOld()
     QCOMPARE(model.rowCount(), 2);
     model.setList({});
     QCOMPARE(model.rowCount(), 0);
+}
+
+// The list keeps its filter state and its signals apart from its items: a filter shows once refreshed, a replaced
+// filter keeps what is shown until then, the source can change under a filter, and a watcher's connection ends with
+// the list.
+void ObservableListModelTest::filterStateAndWatchers()
+{
+    ListPtr list = ObservableList::create({1, 2, 3, 4});
+    QObject watcher;
+    int changes = 0;
+    QObject::connect(list->notifier(), &runtime::collections::ListNotifier::changed, &watcher, [&] { ++changes; });
+    const auto shown = [&] {
+        return list->size() == list->items().size() ? list->items() : QVariantList{QStringLiteral("size differs")};
+    };
+
+    list->setFilter([](const QVariant& v) { return v.toInt() % 2 == 0; }, QStringLiteral("even"));
+    QVERIFY(list->hasFilter());
+    QCOMPARE(list->filterId(), QStringLiteral("even"));
+    QCOMPARE(shown(), (QVariantList{1, 2, 3, 4}));
+    list->refresh();
+    QCOMPARE(shown(), (QVariantList{2, 4}));
+    QCOMPARE(list->at(1), QVariant(4));
+    QCOMPARE(list->at(2), QVariant());
+    QCOMPARE(list->indexOf(4), 1);
+
+    list->setSource({5, 6, 7, 8, 10});
+    QCOMPARE(shown(), (QVariantList{6, 8, 10}));
+    QCOMPARE(list->source(), (QVariantList{5, 6, 7, 8, 10}));
+    list->setFilter([](const QVariant& v) { return v.toInt() > 7; }, QStringLiteral("big"));
+    QCOMPARE(shown(), (QVariantList{6, 8, 10}));
+    list->refresh();
+    QCOMPARE(shown(), (QVariantList{8, 10}));
+
+    list->clearFilter();
+    QVERIFY(!list->hasFilter());
+    QCOMPARE(list->filterId(), QString());
+    QCOMPARE(shown(), (QVariantList{5, 6, 7, 8, 10}));
+    list->removeOne(6);
+    QCOMPARE(shown(), (QVariantList{5, 7, 8, 10}));
+    QCOMPARE(changes, 5);
+
+    QPointer<runtime::collections::ListNotifier> notifier = list->notifier();
+    list.reset();
+    QVERIFY(notifier.isNull());
+    QCOMPARE(changes, 5);
 }
 
 QTEST_MAIN(ObservableListModelTest)
