@@ -20,6 +20,7 @@
 // Items are records (ObjectPtr: compared by identity), GenericObjects, plain maps, texts or numbers (by value).
 // In a RowLayout/ColumnLayout the button asks for the full width through Layout.fillWidth.
 
+#include "framework/components/ApplicationMenu.h"
 #include "runtime/collections/ObservableList.h"
 #include "runtime/core/GuardedCallback.h"
 #include "runtime/ui/LayoutItem.h"
@@ -35,8 +36,6 @@ class ButtonClickedEvent;
 }
 
 namespace velmora::components {
-
-class ApplicationMenu;
 
 class DropDownButton : public runtime::ui::LayoutItem {
     Q_OBJECT
