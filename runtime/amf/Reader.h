@@ -37,17 +37,21 @@
 namespace runtime::amf {
 
 namespace detail {
-// One entry of the reader's object table.
+// One entry of the reader's object table. It owns a reference to its value, so a value that the graph has
+// dropped again (one refused by a record property) stays valid for later references to it. Objects and dense
+// arrays, nearly all entries, are held by their shared pointer; any other value as a QVariant.
 struct ReaderObjectEntry {
     quint8 marker = 0; // the marker whose references may point at it
     bool ready = false;
-    QVariant value;
+    bool isList = false; // `object` holds a dense array (a ListPtr)
+    ObjectPtr object;
+    QVariant value; // used when `object` is null
 };
 } // namespace detail
 
 } // namespace runtime::amf
 
-// The object table grows by moving its entries as raw bytes (a QVariant may be moved so).
+// The object table grows by moving its entries as raw bytes (a QVariant and a QSharedPointer may be moved so).
 Q_DECLARE_TYPEINFO(runtime::amf::detail::ReaderObjectEntry, Q_RELOCATABLE_TYPE);
 
 namespace runtime::amf {
@@ -158,13 +162,16 @@ public:
 private:
     using ObjectEntry = detail::ReaderObjectEntry;
     struct Traits {
+        // What an object of these traits is read as, found once from the alias (Unresolved until then).
+        enum Kind : quint8 { Unresolved, Plain, External, Collection, Proxy };
         QString alias;
         bool externalizable = false;
         bool dynamic = false;
+        Kind kind = Unresolved;
         QStringList sealed;
-        bool factoryResolved = false;
-        const ClassRegistry::Factory* factory = nullptr; // the record class of the alias, null for none
-        const QMetaObject* meta = nullptr;               // the class for which fields and recordCost were resolved
+        const ClassRegistry::Factory* factory = nullptr;   // the record class of the alias, null for none
+        const ClassRegistry::External* external = nullptr; // the body reader of an externalizable alias
+        const QMetaObject* meta = nullptr;                 // the class for which fields and recordCost were resolved
         QList<FieldSlot> fields;
         qint64 recordCost = 0;
         QStringList names;       // the member names of the last plain object of these traits, shared by the next ones
@@ -179,12 +186,18 @@ private:
     bool readLongU29(quint32& out);
     bool readStringEntry(qsizetype& entry);
     bool readMarkedValue(quint8 marker, QVariant& out);
-    bool readScalar(quint8 marker, QVariant& out);
+    bool readString(QVariant& out);
+    bool failMarker(quint8 marker);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
     bool readReference(quint8 marker, quint32 index, QVariant& out);
-    // Enters a value in the object table (charged entryCost); -1 when that exceeds the allocation limit.
-    int addObject(quint8 marker, const QVariant& value, bool ready);
-    void fill(const Targets& targets, const QVariant& value);
+    // Enters a value in the object table (charged entryCost), not ready until filled; -1 when that exceeds the
+    // allocation limit.
+    int addObject(quint8 marker);
+    // The same for a value that is complete when entered.
+    bool addReadyObject(quint8 marker, const QVariant& value);
+    // Fills the entries of `outer` and `slot` (-1 for none) with the value read for them and marks them ready.
+    void fill(const Targets& outer, int slot, const QVariant& value);
+    template <class T> void fill(const Targets& outer, int slot, const QSharedPointer<T>& object, bool isList);
     bool checkedLength(quint32 header, qint64& length);
     bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count, qint64 costEach = Limits::elementCost);
     bool readXml(quint8 marker, QVariant& out);
@@ -195,11 +208,12 @@ private:
     bool readItems(qint64 count, QVariantList& items);
     bool readObject(QVariant& out, const Targets& outer = {});
     bool readTraits(quint32 header, int& index);
-    bool readExternal(const QString& alias, const Targets& targets, QVariant& out);
-    bool readWrapped(const QString& alias, const Targets& targets, QVariant& out);
-    bool readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out);
+    void resolveKind(Traits& traits);
+    bool readExternal(int traitsIndex, const Targets& outer, int slot, QVariant& out);
+    bool readWrapped(bool isList, const Targets& outer, int slot, QVariant& out);
+    bool readRecord(int traitsIndex, ObjectPtr object, const Targets& outer, int slot, QVariant& out);
     void resolveRecordTraits(Traits& traits, const QMetaObject* meta);
-    bool readGeneric(int traitsIndex, const Targets& targets, QVariant& out);
+    bool readGeneric(int traitsIndex, const Targets& outer, int slot, QVariant& out);
     bool readSealedCount(qint64 count, qint64 costEach = Limits::elementCost);
     bool readDynamic(QList<QPair<QString, QVariant>>& fields);
     bool readDynamicMembers(int traitsIndex, QStringList& names, QVariantList& values);
