@@ -52,7 +52,7 @@ bool sameText(const QString& a, const QString& b)
 // Puts a value into a variant, as QVariant::fromValue would build it, but constructed in the variant's own storage:
 // no temporary variant, and no call through the meta-type's copy and destroy functions. Every variant the reader
 // reads into starts empty; one that holds a value already is simply assigned.
-template <class T> void put(QVariant& out, T&& value)
+template <class T> Q_ALWAYS_INLINE void put(QVariant& out, T&& value)
 {
     using V = std::remove_cvref_t<T>;
     static_assert(QVariant::Private::CanUseInternalSpace<V>);
@@ -223,13 +223,8 @@ bool Reader::readUtf8(QString& out)
     return true;
 }
 
-// A string without marker, as its entry in the string table (inline ones are entered), or -1 for the empty string,
-// which the table does not hold.
-bool Reader::readStringEntry(qsizetype& entry)
+bool Reader::readStringEntry(quint32 header, qsizetype& entry)
 {
-    quint32 header = 0;
-    if (!readU29(header))
-        return false;
     if (!(header & 1)) {
         const quint32 index = header >> 1;
         if (index >= quint32(m_strings.size()))
@@ -257,6 +252,7 @@ void Reader::resetTables()
 {
     m_strings.clear();
     m_objects.clear();
+    m_otherObjects.clear();
     m_traits.clear();
 }
 
@@ -359,7 +355,7 @@ bool Reader::readReference(quint8 m, quint32 index, QVariant& out)
         return fail(Error::BadReference,
                     QStringLiteral("reference #%1 to a %2 still being read").arg(index).arg(markerName(m)));
     if (!entry.object)
-        out = entry.value;
+        out = m_otherObjects.at(entry.other);
     else if (entry.isList)
         put(out, qSharedPointerCast<collections::ObservableList>(entry.object));
     else
@@ -392,8 +388,10 @@ void Reader::fill(const Targets& outer, int slot, const QVariant& value)
         return fill(outer, slot, *object, false);
     if (list && *list)
         return fill(outer, slot, *list, true);
+    const qint32 other = qint32(m_otherObjects.size());
+    m_otherObjects.append(value);
     auto enter = [&](ObjectEntry& entry) {
-        entry.value = value;
+        entry.other = other;
         entry.ready = true;
     };
     for (int target : outer)

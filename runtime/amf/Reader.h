@@ -39,13 +39,14 @@ namespace runtime::amf {
 namespace detail {
 // One entry of the reader's object table. It owns a reference to its value, so a value that the graph has
 // dropped again (one refused by a record property) stays valid for later references to it. Objects and dense
-// arrays, nearly all entries, are held by their shared pointer; any other value as a QVariant.
+// arrays, nearly all entries, are held by their shared pointer; any other value in the reader's list of other
+// values.
 struct ReaderObjectEntry {
     quint8 marker = 0; // the marker whose references may point at it
     bool ready = false;
     bool isList = false; // `object` holds a dense array (a ListPtr)
+    qint32 other = -1;   // the index of the value among the other values, when it is no object or list
     ObjectPtr object;
-    QVariant value; // used when `object` is null
 };
 } // namespace detail
 
@@ -184,7 +185,25 @@ private:
     bool failElements();
     bool failAllocation();
     bool readLongU29(quint32& out);
-    bool readStringEntry(qsizetype& entry);
+    // A string without marker, as its entry in the string table (inline ones are entered), or -1 for the empty
+    // string, which the table does not hold. References and the empty string, the common cases, are read here.
+    bool readStringEntry(qsizetype& entry)
+    {
+        quint32 header = 0;
+        if (!readU29(header))
+            return false;
+        if (!(header & 1) && (header >> 1) < quint32(m_strings.size())) {
+            entry = qsizetype(header >> 1);
+            return true;
+        }
+        if (header == 1) { // the empty string
+            entry = -1;
+            return true;
+        }
+        return readStringEntry(header, entry);
+    }
+    // The same after its header: an inline string, or a reference out of range.
+    bool readStringEntry(quint32 header, qsizetype& entry);
     bool readMarkedValue(quint8 marker, QVariant& out);
     bool readString(QVariant& out);
     bool failMarker(quint8 marker);
@@ -233,6 +252,7 @@ private:
     qint64 m_allocated = 0;
     QList<QString> m_strings;
     QList<ObjectEntry> m_objects;
+    QList<QVariant> m_otherObjects; // the values of object-table entries that are no object or list
     QList<Traits> m_traits;
 };
 
