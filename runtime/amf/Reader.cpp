@@ -95,6 +95,10 @@ Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistr
     , m_limits(limits)
     , m_registry(registry)
 {
+    // Room for the tables of a typical message at once (each entry takes at least two bytes of input).
+    const qsizetype expected = qMin<qint64>(m_end / 32, 4096);
+    m_objects.reserve(expected);
+    m_strings.reserve(expected);
 }
 
 bool Reader::fail(Error::Kind kind, const QString& detail)
@@ -111,14 +115,11 @@ bool Reader::failNeed(qint64 n)
     return fail(Error::Truncated, QStringLiteral("needs %1 bytes, %2 left").arg(n).arg(remaining()));
 }
 
-bool Reader::enter()
+bool Reader::failDepth()
 {
     if (hasError())
         return false;
-    if (m_depth >= m_limits.maxDepth)
-        return fail(Error::LimitExceeded, QStringLiteral("nested deeper than %1").arg(m_limits.maxDepth));
-    ++m_depth;
-    return true;
+    return fail(Error::LimitExceeded, QStringLiteral("nested deeper than %1").arg(m_limits.maxDepth));
 }
 
 bool Reader::failElements()
@@ -549,8 +550,9 @@ bool Reader::readObject(QVariant& out, const Targets& outer)
     const int slot = addObject(marker::Object);
     if (slot < 0)
         return false;
-    int traitsIndex = 0;
-    if (!readTraits(header, traitsIndex))
+    int traitsIndex = int(header >> 2);
+    const bool knownTraits = (header & 3) == 1 && (header >> 2) < quint32(m_traits.size()); // the common case
+    if (!knownTraits && !readTraits(header, traitsIndex))
         return false;
     Nesting depth(*this);
     if (!depth)

@@ -112,7 +112,13 @@ public:
     void resetTables();
 
     // --- limits, for readers that build large things themselves
-    bool enter(); // one level deeper (false over maxDepth); pair with leave()
+    bool enter() // one level deeper (false over maxDepth); pair with leave()
+    {
+        if (hasError() || m_depth >= m_limits.maxDepth)
+            return failDepth();
+        ++m_depth;
+        return true;
+    }
     void leave() { --m_depth; }
     // false over maxElements, or over maxAllocation with costEach bytes for each
     bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost)
@@ -182,6 +188,7 @@ private:
     using Targets = QVarLengthArray<int, 4>;
 
     bool failNeed(qint64 n);
+    bool failDepth();
     bool failElements();
     bool failAllocation();
     bool readLongU29(quint32& out);
