@@ -355,12 +355,12 @@ bool Reader::readReference(quint8 m, quint32 index, QVariant& out)
     if (!entry.ready)
         return fail(Error::BadReference,
                     QStringLiteral("reference #%1 to a %2 still being read").arg(index).arg(markerName(m)));
-    if (!entry.object)
-        out = m_otherObjects.at(entry.other);
-    else if (entry.isList)
-        put(out, qSharedPointerCast<collections::ObservableList>(entry.object));
-    else
+    if (entry.object)
         put(out, entry.object);
+    else if (entry.list)
+        put(out, entry.list);
+    else
+        out = m_otherObjects.at(entry.other);
     return true;
 }
 
@@ -383,35 +383,35 @@ bool Reader::addReadyObject(quint8 m, const QVariant& value)
 
 void Reader::fill(const Targets& outer, int slot, const QVariant& value)
 {
-    const ObjectPtr* object = heldObject(value);
-    const ListPtr* list = object ? nullptr : heldList(value);
-    if (object && *object)
-        return fill(outer, slot, *object, false);
-    if (list && *list)
-        return fill(outer, slot, *list, true);
+    if (const ObjectPtr* object = heldObject(value); object && *object)
+        return fill(outer, slot, *object);
+    if (const ListPtr* list = heldList(value); list && *list)
+        return fill(outer, slot, *list);
     const qint32 other = qint32(m_otherObjects.size());
     m_otherObjects.append(value);
-    auto enter = [&](ObjectEntry& entry) {
-        entry.other = other;
-        entry.ready = true;
-    };
-    for (int target : outer)
-        enter(m_objects[target]);
-    if (slot >= 0)
-        enter(m_objects[slot]);
+    fillEntries(outer, slot, [other](ObjectEntry& entry) { entry.other = other; });
 }
 
-template <class T> void Reader::fill(const Targets& outer, int slot, const QSharedPointer<T>& object, bool isList)
+void Reader::fill(const Targets& outer, int slot, const ObjectPtr& object)
 {
-    auto enter = [&](ObjectEntry& entry) {
-        entry.object = object;
-        entry.isList = isList;
-        entry.ready = true;
-    };
-    for (int target : outer)
-        enter(m_objects[target]);
-    if (slot >= 0)
-        enter(m_objects[slot]);
+    fillEntries(outer, slot, [&object](ObjectEntry& entry) { entry.object = object; });
+}
+
+void Reader::fill(const Targets& outer, int slot, const ListPtr& list)
+{
+    fillEntries(outer, slot, [&list](ObjectEntry& entry) { entry.list = list; });
+}
+
+template <class Set> void Reader::fillEntries(const Targets& outer, int slot, Set set)
+{
+    for (int target : outer) {
+        set(m_objects[target]);
+        m_objects[target].ready = true;
+    }
+    if (slot >= 0) {
+        set(m_objects[slot]);
+        m_objects[slot].ready = true;
+    }
 }
 
 bool Reader::checkedLength(quint32 header, qint64& length)
@@ -503,7 +503,7 @@ bool Reader::readArray(QVariant& out, const Targets& outer)
         if (!readItems(count, items))
             return false;
         ListPtr list = collections::ObservableList::create(std::move(items));
-        fill(outer, slot, list, true);
+        fill(outer, slot, list);
         put(out, std::move(list));
         return true;
     }
@@ -706,7 +706,7 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& outer,
         if (index >= 0)
             writeField(record, meta->property(index), value);
     }
-    fill(outer, slot, object, false);
+    fill(outer, slot, object);
     put(out, std::move(object));
     return true;
 }
@@ -745,7 +745,7 @@ bool Reader::readGeneric(int traitsIndex, const Targets& outer, int slot, QVaria
         object->setFields(std::move(names), std::move(values));
     }
     ObjectPtr read(object);
-    fill(outer, slot, read, false);
+    fill(outer, slot, read);
     put(out, std::move(read));
     return true;
 }

@@ -44,9 +44,9 @@ namespace detail {
 struct ReaderObjectEntry {
     quint8 marker = 0; // the marker whose references may point at it
     bool ready = false;
-    bool isList = false; // `object` holds a dense array (a ListPtr)
-    qint32 other = -1;   // the index of the value among the other values, when it is no object or list
+    qint32 other = -1; // the index of the value among the other values, when it is no object or list
     ObjectPtr object;
+    ListPtr list;
 };
 } // namespace detail
 
@@ -223,7 +223,9 @@ private:
     bool addReadyObject(quint8 marker, const QVariant& value);
     // Fills the entries of `outer` and `slot` (-1 for none) with the value read for them and marks them ready.
     void fill(const Targets& outer, int slot, const QVariant& value);
-    template <class T> void fill(const Targets& outer, int slot, const QSharedPointer<T>& object, bool isList);
+    void fill(const Targets& outer, int slot, const ObjectPtr& object);
+    void fill(const Targets& outer, int slot, const ListPtr& list);
+    template <class Set> void fillEntries(const Targets& outer, int slot, Set set);
     bool checkedLength(quint32 header, qint64& length);
     bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count, qint64 costEach = Limits::elementCost);
     bool readXml(quint8 marker, QVariant& out);
