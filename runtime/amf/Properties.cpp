@@ -220,26 +220,31 @@ FieldSlot fieldSlot(const QMetaObject* meta, int index)
     const QMetaObject* owner = meta;
     while (owner->superClass() && index < owner->propertyOffset())
         owner = owner->superClass();
-    return FieldSlot{index, meta->property(index).metaType(), owner};
+    const QMetaType type = meta->property(index).metaType();
+    return FieldSlot{index,
+                     type,
+                     owner,
+                     index - owner->propertyOffset(),
+                     type == QMetaType::fromType<QVariant>(),
+                     type.id() == QMetaType::QString};
 }
 
 bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value)
 {
     if (!object || slot.index < 0)
         return false;
-    const bool asVariant = slot.type == QMetaType::fromType<QVariant>();
-    const bool sameType = value.metaType() == slot.type && (slot.type.id() != QMetaType::QString ||
-                                                            !static_cast<const QString*>(value.constData())->isEmpty());
-    if (!asVariant && !sameType)
+    const bool direct =
+        slot.asVariant ||
+        (value.metaType() == slot.type && (!slot.isText || !static_cast<const QString*>(value.constData())->isEmpty()));
+    if (!direct)
         return writeField(object, object->metaObject()->property(slot.index), value);
     // What QMetaProperty::write hands the meta-call, for a value that needs no conversion.
     int status = -1;
     int flags = 0;
-    void* argv[] = {asVariant ? const_cast<QVariant*>(&value) : const_cast<void*>(value.constData()),
+    void* argv[] = {slot.asVariant ? const_cast<QVariant*>(&value) : const_cast<void*>(value.constData()),
                     const_cast<QVariant*>(&value), &status, &flags};
     if (slot.owner && slot.owner->d.static_metacall)
-        slot.owner->d.static_metacall(object, QMetaObject::WriteProperty, slot.index - slot.owner->propertyOffset(),
-                                      argv);
+        slot.owner->d.static_metacall(object, QMetaObject::WriteProperty, slot.ownIndex, argv);
     else
         QMetaObject::metacall(object, QMetaObject::WriteProperty, slot.index, argv);
     return true;

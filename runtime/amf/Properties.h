@@ -42,6 +42,9 @@ struct FieldSlot {
     int index = -1; // the property's index in its class, -1 for a member the class does not have
     QMetaType type;
     const QMetaObject* owner = nullptr; // the class that declares the property
+    int ownIndex = -1;                  // the property's index among those that `owner` declares
+    bool asVariant = false;             // a QVariant property: takes every value as it is
+    bool isText = false;                // a QString property
 };
 FieldSlot fieldSlot(const QMetaObject* meta, int index);
 bool writeField(QObject* object, const FieldSlot& slot, const QVariant& value);

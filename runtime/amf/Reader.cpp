@@ -49,6 +49,43 @@ bool sameText(const QString& a, const QString& b)
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
+// Puts a value into a variant, as QVariant::fromValue would build it, but constructed in the variant's own storage:
+// no temporary variant, and no call through the meta-type's copy and destroy functions. Every variant the reader
+// reads into starts empty; one that holds a value already is simply assigned.
+template <class T> Q_ALWAYS_INLINE void put(QVariant& out, T&& value)
+{
+    using V = std::remove_cvref_t<T>;
+    static_assert(QVariant::Private::CanUseInternalSpace<V>);
+    QVariant::Private& d = out.data_ptr();
+    if (d.is_shared || d.packedType != 0) {
+        out = QVariant::fromValue(V(std::forward<T>(value)));
+        return;
+    }
+    new (&d.data.data) V(std::forward<T>(value));
+    d.is_null = std::is_same_v<V, std::nullptr_t>; // what QVariant records for a null value
+    d.packedType = quintptr(QMetaType::fromType<V>().iface()) >> 2;
+}
+
+// Moves a value read into a local variant out to the caller's one.
+void take(QVariant& out, QVariant& value)
+{
+    if (out.isValid())
+        out = std::move(value);
+    else
+        out.swap(value);
+}
+
+// The list a variant holds, without copying its pointer; null when it holds none.
+const ListPtr* heldList(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<ListPtr>() ? static_cast<const ListPtr*>(v.constData()) : nullptr;
+}
+
+const ObjectPtr* heldObject(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<ObjectPtr>() ? static_cast<const ObjectPtr*>(v.constData()) : nullptr;
+}
+
 } // namespace
 
 Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistry& registry)
@@ -58,6 +95,10 @@ Reader::Reader(const QByteArray& bytes, const Limits& limits, const ClassRegistr
     , m_limits(limits)
     , m_registry(registry)
 {
+    // Room for the tables of a typical message at once (each entry takes at least two bytes of input).
+    const qsizetype expected = qMin<qint64>(m_end / 32, 4096);
+    m_objects.reserve(expected);
+    m_strings.reserve(expected);
 }
 
 bool Reader::fail(Error::Kind kind, const QString& detail)
@@ -74,14 +115,11 @@ bool Reader::failNeed(qint64 n)
     return fail(Error::Truncated, QStringLiteral("needs %1 bytes, %2 left").arg(n).arg(remaining()));
 }
 
-bool Reader::enter()
+bool Reader::failDepth()
 {
     if (hasError())
         return false;
-    if (m_depth >= m_limits.maxDepth)
-        return fail(Error::LimitExceeded, QStringLiteral("nested deeper than %1").arg(m_limits.maxDepth));
-    ++m_depth;
-    return true;
+    return fail(Error::LimitExceeded, QStringLiteral("nested deeper than %1").arg(m_limits.maxDepth));
 }
 
 bool Reader::failElements()
@@ -186,13 +224,8 @@ bool Reader::readUtf8(QString& out)
     return true;
 }
 
-// A string without marker, as its entry in the string table (inline ones are entered), or -1 for the empty string,
-// which the table does not hold.
-bool Reader::readStringEntry(qsizetype& entry)
+bool Reader::readStringEntry(quint32 header, qsizetype& entry)
 {
-    quint32 header = 0;
-    if (!readU29(header))
-        return false;
     if (!(header & 1)) {
         const quint32 index = header >> 1;
         if (index >= quint32(m_strings.size()))
@@ -220,6 +253,7 @@ void Reader::resetTables()
 {
     m_strings.clear();
     m_objects.clear();
+    m_otherObjects.clear();
     m_traits.clear();
 }
 
@@ -232,6 +266,33 @@ bool Reader::readValue(QVariant& out)
 bool Reader::readMarkedValue(quint8 m, QVariant& out)
 {
     switch (m) {
+    case marker::Undefined:
+        if (out.isValid())
+            out = QVariant();
+        return true;
+    case marker::Null:
+        put(out, nullptr);
+        return true;
+    case marker::False:
+    case marker::True:
+        put(out, m == marker::True);
+        return true;
+    case marker::Integer: {
+        qint32 integer = 0;
+        if (!readInt29(integer))
+            return false;
+        put(out, int(integer));
+        return true;
+    }
+    case marker::Double: {
+        double number = 0;
+        if (!readDouble(number))
+            return false;
+        put(out, number);
+        return true;
+    }
+    case marker::String:
+        return readString(out);
     case marker::XmlDocument:
     case marker::Xml:
         return readXml(m, out);
@@ -251,48 +312,26 @@ bool Reader::readMarkedValue(quint8 m, QVariant& out)
     case marker::Dictionary:
         return readDictionary(out);
     default:
-        return readScalar(m, out);
+        return failMarker(m);
     }
 }
 
-bool Reader::readScalar(quint8 m, QVariant& out)
+bool Reader::readString(QVariant& out)
 {
-    switch (m) {
-    case marker::Undefined:
-        out = QVariant();
-        return true;
-    case marker::Null:
-        out = null();
-        return true;
-    case marker::False:
-    case marker::True:
-        out = QVariant(m == marker::True);
-        return true;
-    case marker::Integer: {
-        qint32 integer = 0;
-        if (!readInt29(integer))
-            return false;
-        out = QVariant(int(integer));
-        return true;
-    }
-    case marker::Double: {
-        double number = 0;
-        if (!readDouble(number))
-            return false;
-        out = QVariant(number);
-        return true;
-    }
-    case marker::String: {
-        QString text;
-        if (!readUtf8(text))
-            return false;
-        out = QVariant(std::move(text));
-        return true;
-    }
-    default:
-        --m_pos; // report the marker's own offset
-        return fail(Error::BadMarker, QStringLiteral("unknown AMF 3 marker 0x%1").arg(m, 2, 16, QLatin1Char('0')));
-    }
+    qsizetype entry = -1;
+    if (!readStringEntry(entry))
+        return false;
+    if (entry < 0)
+        put(out, QString(QStringLiteral("")));
+    else
+        put(out, m_strings.at(entry));
+    return true;
+}
+
+bool Reader::failMarker(quint8 m)
+{
+    --m_pos; // report the marker's own offset
+    return fail(Error::BadMarker, QStringLiteral("unknown AMF 3 marker 0x%1").arg(m, 2, 16, QLatin1Char('0')));
 }
 
 // The U29 header of an object-table value; a reference is resolved here and reported through isReference.
@@ -316,22 +355,61 @@ bool Reader::readReference(quint8 m, quint32 index, QVariant& out)
     if (!entry.ready)
         return fail(Error::BadReference,
                     QStringLiteral("reference #%1 to a %2 still being read").arg(index).arg(markerName(m)));
-    out = entry.value;
+    if (entry.object)
+        put(out, entry.object);
+    else if (entry.list)
+        put(out, entry.list);
+    else
+        out = m_otherObjects.at(entry.other);
     return true;
 }
 
-int Reader::addObject(quint8 m, const QVariant& value, bool ready)
+int Reader::addObject(quint8 m)
 {
     if (!chargeAllocation(Limits::entryCost))
         return -1;
-    m_objects.append(ObjectEntry{m, ready, value});
+    m_objects.emplace_back().marker = m;
     return int(m_objects.size() - 1);
 }
 
-void Reader::fill(const Targets& targets, const QVariant& value)
+bool Reader::addReadyObject(quint8 m, const QVariant& value)
 {
-    for (int slot : targets) {
-        m_objects[slot].value = value;
+    const int slot = addObject(m);
+    if (slot < 0)
+        return false;
+    fill({}, slot, value);
+    return true;
+}
+
+void Reader::fill(const Targets& outer, int slot, const QVariant& value)
+{
+    if (const ObjectPtr* object = heldObject(value); object && *object)
+        return fill(outer, slot, *object);
+    if (const ListPtr* list = heldList(value); list && *list)
+        return fill(outer, slot, *list);
+    const qint32 other = qint32(m_otherObjects.size());
+    m_otherObjects.append(value);
+    fillEntries(outer, slot, [other](ObjectEntry& entry) { entry.other = other; });
+}
+
+void Reader::fill(const Targets& outer, int slot, const ObjectPtr& object)
+{
+    fillEntries(outer, slot, [&object](ObjectEntry& entry) { entry.object = object; });
+}
+
+void Reader::fill(const Targets& outer, int slot, const ListPtr& list)
+{
+    fillEntries(outer, slot, [&list](ObjectEntry& entry) { entry.list = list; });
+}
+
+template <class Set> void Reader::fillEntries(const Targets& outer, int slot, Set set)
+{
+    for (int target : outer) {
+        set(m_objects[target]);
+        m_objects[target].ready = true;
+    }
+    if (slot >= 0) {
+        set(m_objects[slot]);
         m_objects[slot].ready = true;
     }
 }
@@ -364,7 +442,7 @@ bool Reader::readXml(quint8 m, QVariant& out)
     if (!readText(header >> 1, text) || !chargeAllocation(Limits::blockCost))
         return false;
     out = m == marker::XmlDocument ? QVariant::fromValue(XmlDocument{text}) : QVariant::fromValue(Xml{text});
-    return addObject(m, out, true) >= 0;
+    return addReadyObject(m, out);
 }
 
 bool Reader::readDate(QVariant& out)
@@ -380,7 +458,7 @@ bool Reader::readDate(QVariant& out)
     if (std::isfinite(ms) && std::fabs(ms) <= kMaxDateMs)
         date = QDateTime::fromMSecsSinceEpoch(qint64(std::trunc(ms)), Qt::UTC);
     out = QVariant(date);
-    return addObject(marker::Date, out, true) >= 0;
+    return addReadyObject(marker::Date, out);
 }
 
 bool Reader::readByteArray(QVariant& out)
@@ -392,10 +470,10 @@ bool Reader::readByteArray(QVariant& out)
     qint64 length = 0;
     if (!checkedLength(header, length) || !chargeAllocation(Limits::bytesCost(length)))
         return false;
-    const BytesPtr bytes = BytesPtr::create(m_data + m_pos, length);
+    BytesPtr bytes = BytesPtr::create(m_data + m_pos, length);
     m_pos += length;
-    out = wrap(bytes);
-    return addObject(marker::ByteArray, out, true) >= 0;
+    put(out, std::move(bytes));
+    return addReadyObject(marker::ByteArray, out);
 }
 
 // An array: its associative part (pairs until the empty name), then its dense part. A purely dense array is a
@@ -412,29 +490,29 @@ bool Reader::readArray(QVariant& out, const Targets& outer)
     Nesting depth(*this);
     if (!depth)
         return false;
-    const int slot = addObject(marker::Array, {}, false);
+    const int slot = addObject(marker::Array);
     if (slot < 0)
         return false;
-    Targets also = outer;
-    also.append(slot);
-    QString key;
-    if (!readUtf8(key))
+    qsizetype keyEntry = -1;
+    if (!readStringEntry(keyEntry))
         return false;
-    if (key.isEmpty()) {
+    if (keyEntry < 0) { // the empty name: no associative part
         if (!chargeAllocation(Limits::containerCost))
             return false;
         QVariantList items;
         if (!readItems(count, items))
             return false;
-        out = wrap(ListPtr::create(std::move(items)));
-        fill(also, out);
+        ListPtr list = collections::ObservableList::create(std::move(items));
+        fill(outer, slot, list);
+        put(out, std::move(list));
         return true;
     }
     MixedArray mixed; // held in its own block by the QVariant, with its list of names in another
-    if (!chargeAllocation(2 * Limits::blockCost) || !readAssoc(key, mixed.assoc) || !readItems(count, mixed.dense))
+    if (!chargeAllocation(2 * Limits::blockCost) || !readAssoc(m_strings.at(keyEntry), mixed.assoc) ||
+        !readItems(count, mixed.dense))
         return false;
     out = QVariant::fromValue(std::move(mixed));
-    fill(also, out);
+    fill(outer, slot, out);
     return true;
 }
 
@@ -469,31 +547,50 @@ bool Reader::readObject(QVariant& out, const Targets& outer)
     bool isReference = false;
     if (!readHeader(marker::Object, header, out, isReference) || isReference)
         return !hasError();
-    const int slot = addObject(marker::Object, {}, false);
+    const int slot = addObject(marker::Object);
     if (slot < 0)
         return false;
-    Targets also = outer;
-    also.append(slot);
-    int traitsIndex = 0;
-    if (!readTraits(header, traitsIndex))
+    int traitsIndex = int(header >> 2);
+    const bool knownTraits = (header & 3) == 1 && (header >> 2) < quint32(m_traits.size()); // the common case
+    if (!knownTraits && !readTraits(header, traitsIndex))
         return false;
     Nesting depth(*this);
     if (!depth)
         return false;
     Traits& traits = m_traits[traitsIndex];
-    if (traits.externalizable) {
-        const QString alias = traits.alias; // the traits table may grow while the body is read
-        return readExternal(alias, also, out);
-    }
-    if (!traits.factoryResolved) {
-        traits.factory = traits.alias.isEmpty() ? nullptr : m_registry.factory(traits.alias);
-        traits.factoryResolved = true;
+    if (traits.kind == Traits::Unresolved)
+        resolveKind(traits);
+    switch (traits.kind) {
+    case Traits::Collection:
+    case Traits::Proxy:
+        return readWrapped(traits.kind == Traits::Collection, outer, slot, out);
+    case Traits::External:
+        return readExternal(traitsIndex, outer, slot, out);
+    default:
+        break;
     }
     if (traits.factory) {
         if (ObjectPtr record = (*traits.factory)())
-            return readRecord(traitsIndex, std::move(record), also, out);
+            return readRecord(traitsIndex, std::move(record), outer, slot, out);
     }
-    return readGeneric(traitsIndex, also, out);
+    return readGeneric(traitsIndex, outer, slot, out);
+}
+
+void Reader::resolveKind(Traits& traits)
+{
+    if (traits.externalizable) {
+        if (traits.alias == alias::ArrayCollection) {
+            traits.kind = Traits::Collection;
+        } else if (traits.alias == alias::ObjectProxy) {
+            traits.kind = Traits::Proxy;
+        } else {
+            traits.kind = Traits::External;
+            traits.external = m_registry.externalizable(traits.alias);
+        }
+        return;
+    }
+    traits.kind = Traits::Plain;
+    traits.factory = traits.alias.isEmpty() ? nullptr : m_registry.factory(traits.alias);
 }
 
 bool Reader::readTraits(quint32 header, int& index)
@@ -528,11 +625,10 @@ bool Reader::readTraits(quint32 header, int& index)
     return true;
 }
 
-bool Reader::readExternal(const QString& alias, const Targets& targets, QVariant& out)
+bool Reader::readExternal(int traitsIndex, const Targets& outer, int slot, QVariant& out)
 {
-    if (alias == alias::ArrayCollection || alias == alias::ObjectProxy)
-        return readWrapped(alias, targets, out);
-    const ClassRegistry::External* external = m_registry.externalizable(alias);
+    const QString alias = m_traits.at(traitsIndex).alias; // the traits table may grow while the body is read
+    const ClassRegistry::External* external = m_traits.at(traitsIndex).external;
     if (!external || !external->reader)
         return fail(Error::BadExternal, QStringLiteral("no reader for the externalizable class \"%1\"").arg(alias));
     QVariant value;
@@ -541,18 +637,19 @@ bool Reader::readExternal(const QString& alias, const Targets& targets, QVariant
         fail(Error::BadExternal, QStringLiteral("the reader of \"%1\" failed").arg(alias));
     if (hasError())
         return false;
-    fill(targets, value);
-    out = value;
+    fill(outer, slot, value);
+    take(out, value);
     return true;
 }
 
 // The two wrappers of the message broker: an ArrayCollection holds one dense array (read as its ListPtr), an
 // ObjectProxy one object (read as that object). An inline body fills the wrapper's own entry as soon as it exists.
-bool Reader::readWrapped(const QString& alias, const Targets& targets, QVariant& out)
+bool Reader::readWrapped(bool isList, const Targets& outer, int slot, QVariant& out)
 {
     if (!need(1))
         return false;
-    const bool isList = alias == alias::ArrayCollection;
+    Targets targets = outer;
+    targets.append(slot);
     const quint8 next = quint8(m_data[m_pos]);
     QVariant value;
     bool ok = false;
@@ -564,10 +661,11 @@ bool Reader::readWrapped(const QString& alias, const Targets& targets, QVariant&
     }
     if (!ok)
         return false;
-    if (isList && !listOf(value))
+    if (isList && !heldList(value))
         return fail(Error::BadExternal, QStringLiteral("an ArrayCollection without a dense array"));
-    fill(targets, value);
-    out = std::move(value);
+    if (!m_objects.at(slot).ready) // (a body read inline has filled the entries; a reference or other value not)
+        fill(targets, -1, value);
+    take(out, value);
     return true;
 }
 
@@ -583,7 +681,7 @@ void Reader::resolveRecordTraits(Traits& traits, const QMetaObject* meta)
         traits.fields.append(fieldSlot(meta, wireIndex(meta, name)));
 }
 
-bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out)
+bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& outer, int slot, QVariant& out)
 {
     const QMetaObject* meta = object->metaObject();
     Traits& traits = m_traits[traitsIndex];
@@ -592,12 +690,13 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& target
     const bool dynamic = traits.dynamic;
     if (!chargeAllocation(traits.recordCost) || !readSealedCount(fields.size()))
         return false;
+    QObject* record = object.data();
     for (const FieldSlot& field : fields) {
         QVariant value;
         if (!readValue(value))
             return false;
         if (field.index >= 0)
-            writeField(object.data(), field, value);
+            writeField(record, field, value);
     }
     QList<QPair<QString, QVariant>> extra;
     if (dynamic && !readDynamic(extra))
@@ -605,52 +704,59 @@ bool Reader::readRecord(int traitsIndex, ObjectPtr object, const Targets& target
     for (const auto& [name, value] : std::as_const(extra)) {
         const int index = wireIndex(meta, name);
         if (index >= 0)
-            writeField(object.data(), meta->property(index), value);
+            writeField(record, meta->property(index), value);
     }
-    out = wrap(object);
-    fill(targets, out);
+    fill(outer, slot, object);
+    put(out, std::move(object));
     return true;
 }
 
 // A plain object: its names shared with the last plain object of the same traits when they are the same. A list of
 // names that was found without repeats once needs no second look.
-bool Reader::readGeneric(int traitsIndex, const Targets& targets, QVariant& out)
+bool Reader::readGeneric(int traitsIndex, const Targets& outer, int slot, QVariant& out)
 {
-    QStringList names = m_traits.at(traitsIndex).sealed;
-    const bool dynamic = m_traits.at(traitsIndex).dynamic;
-    const QString alias = m_traits.at(traitsIndex).alias;
-    if (!chargeAllocation(Limits::containerCost) || !readSealedCount(names.size(), Limits::memberCost))
+    const Traits& traits = m_traits.at(traitsIndex);
+    const bool dynamic = traits.dynamic;
+    const qsizetype sealedCount = traits.sealed.size();
+    if (!chargeAllocation(Limits::containerCost) || !readSealedCount(sealedCount, Limits::memberCost))
         return false;
+    // The names of the last object of these traits begin with the sealed ones: a dynamic object starts from them.
+    QStringList names = dynamic && traits.names.size() >= sealedCount ? traits.names : traits.sealed;
     QVariantList values;
-    values.reserve(dynamic ? qMax(names.size(), m_traits.at(traitsIndex).names.size()) : names.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
+    values.reserve(names.size());
+    for (qsizetype i = 0; i < sealedCount; ++i) {
         if (!readValue(values.emplace_back()))
             return false;
     }
-    if (dynamic && !readDynamicMembers(traitsIndex, names, values))
-        return false;
-    const auto object = QSharedPointer<GenericObject>::create(alias);
-    Traits& traits = m_traits[traitsIndex];
-    if (names.isSharedWith(traits.uniqueNames)) {
+    if (dynamic) {
+        if (!readDynamicMembers(traitsIndex, names, values))
+            return false;
+        if (values.capacity() > values.size())
+            values.squeeze(); // fewer members than the last object: no slack kept in the graph
+    }
+    Traits& current = m_traits[traitsIndex]; // (the traits table may have grown while the members were read)
+    const auto object = QSharedPointer<GenericObject>::create(current.alias);
+    if (names.isSharedWith(current.uniqueNames)) {
         object->adoptFields(std::move(names), std::move(values));
     } else if (!GenericObject::hasRepeatedNames(names)) {
-        traits.uniqueNames = names;
+        current.uniqueNames = names;
         object->adoptFields(std::move(names), std::move(values));
     } else {
         object->setFields(std::move(names), std::move(values));
     }
-    out = wrap(ObjectPtr(object));
-    fill(targets, out);
+    ObjectPtr read(object);
+    fill(outer, slot, read);
+    put(out, std::move(read));
     return true;
 }
 
-// The dynamic members after the sealed ones in `names` and `values`. While the names so far are those of the last
-// plain object of these traits, its list is kept (shared), and becomes the list of the next. A name read as a
-// reference to the string entry that the kept name was copied from is the same name without comparing texts.
+// The dynamic members after the sealed ones in `names` and `values`. `names` comes in as the names of the last plain
+// object of these traits (or the sealed names), and is kept, shared, while the names read agree with it; the list
+// it ends as becomes the one of the next object. A name read as a reference to the string entry that the kept name
+// was copied from is the same name without comparing texts.
 bool Reader::readDynamicMembers(int traitsIndex, QStringList& names, QVariantList& values)
 {
-    qsizetype count = names.size();
-    names = m_traits.at(traitsIndex).names.size() >= count ? m_traits.at(traitsIndex).names : names;
+    qsizetype count = values.size(); // the sealed members
     for (;;) {
         qsizetype entry = -1;
         if (!readStringEntry(entry))
@@ -670,8 +776,9 @@ bool Reader::readDynamicMembers(int traitsIndex, QStringList& names, QVariantLis
     }
     if (count < names.size())
         names.resize(count); // (a resize detaches even when it keeps the size)
-    if (!names.isSharedWith(m_traits.at(traitsIndex).names))
-        m_traits[traitsIndex].names = names;
+    Traits& traits = m_traits[traitsIndex];
+    if (!names.isSharedWith(traits.names))
+        traits.names = names;
     return true;
 }
 
@@ -710,7 +817,7 @@ bool Reader::readVector(quint8 m, QVariant& out)
     quint8 fixed = 0;
     if (!checkedCount(header, itemBytes, count) || !readU8(fixed) || !chargeAllocation(Limits::blockCost))
         return false;
-    const int slot = addObject(m, {}, false);
+    const int slot = addObject(m);
     if (slot < 0)
         return false;
     Vector vector;
@@ -725,7 +832,7 @@ bool Reader::readVector(quint8 m, QVariant& out)
     if (!depth || !readVectorItems(vector, count))
         return false;
     out = QVariant::fromValue(vector);
-    fill({slot}, out);
+    fill({}, slot, out);
     return true;
 }
 
@@ -761,7 +868,7 @@ bool Reader::readDictionary(QVariant& out)
     quint8 weak = 0;
     if (!checkedCount(header, 2, count, Limits::memberCost) || !readU8(weak) || !chargeAllocation(Limits::blockCost))
         return false;
-    const int slot = addObject(marker::Dictionary, {}, false);
+    const int slot = addObject(marker::Dictionary);
     if (slot < 0)
         return false;
     Nesting depth(*this);
@@ -778,7 +885,7 @@ bool Reader::readDictionary(QVariant& out)
         dictionary.entries.append({std::move(key), std::move(value)});
     }
     out = QVariant::fromValue(dictionary);
-    fill({slot}, out);
+    fill({}, slot, out);
     return true;
 }
 

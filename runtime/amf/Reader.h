@@ -37,17 +37,22 @@
 namespace runtime::amf {
 
 namespace detail {
-// One entry of the reader's object table.
+// One entry of the reader's object table. It owns a reference to its value, so a value that the graph has
+// dropped again (one refused by a record property) stays valid for later references to it. Objects and dense
+// arrays, nearly all entries, are held by their shared pointer; any other value in the reader's list of other
+// values.
 struct ReaderObjectEntry {
     quint8 marker = 0; // the marker whose references may point at it
     bool ready = false;
-    QVariant value;
+    qint32 other = -1; // the index of the value among the other values, when it is no object or list
+    ObjectPtr object;
+    ListPtr list;
 };
 } // namespace detail
 
 } // namespace runtime::amf
 
-// The object table grows by moving its entries as raw bytes (a QVariant may be moved so).
+// The object table grows by moving its entries as raw bytes (a QVariant and a QSharedPointer may be moved so).
 Q_DECLARE_TYPEINFO(runtime::amf::detail::ReaderObjectEntry, Q_RELOCATABLE_TYPE);
 
 namespace runtime::amf {
@@ -107,7 +112,13 @@ public:
     void resetTables();
 
     // --- limits, for readers that build large things themselves
-    bool enter(); // one level deeper (false over maxDepth); pair with leave()
+    bool enter() // one level deeper (false over maxDepth); pair with leave()
+    {
+        if (hasError() || m_depth >= m_limits.maxDepth)
+            return failDepth();
+        ++m_depth;
+        return true;
+    }
     void leave() { --m_depth; }
     // false over maxElements, or over maxAllocation with costEach bytes for each
     bool chargeElements(qint64 count, qint64 costEach = Limits::elementCost)
@@ -158,13 +169,16 @@ public:
 private:
     using ObjectEntry = detail::ReaderObjectEntry;
     struct Traits {
+        // What an object of these traits is read as, found once from the alias (Unresolved until then).
+        enum Kind : quint8 { Unresolved, Plain, External, Collection, Proxy };
         QString alias;
         bool externalizable = false;
         bool dynamic = false;
+        Kind kind = Unresolved;
         QStringList sealed;
-        bool factoryResolved = false;
-        const ClassRegistry::Factory* factory = nullptr; // the record class of the alias, null for none
-        const QMetaObject* meta = nullptr;               // the class for which fields and recordCost were resolved
+        const ClassRegistry::Factory* factory = nullptr;   // the record class of the alias, null for none
+        const ClassRegistry::External* external = nullptr; // the body reader of an externalizable alias
+        const QMetaObject* meta = nullptr;                 // the class for which fields and recordCost were resolved
         QList<FieldSlot> fields;
         qint64 recordCost = 0;
         QStringList names;       // the member names of the last plain object of these traits, shared by the next ones
@@ -174,17 +188,44 @@ private:
     using Targets = QVarLengthArray<int, 4>;
 
     bool failNeed(qint64 n);
+    bool failDepth();
     bool failElements();
     bool failAllocation();
     bool readLongU29(quint32& out);
-    bool readStringEntry(qsizetype& entry);
+    // A string without marker, as its entry in the string table (inline ones are entered), or -1 for the empty
+    // string, which the table does not hold. References and the empty string, the common cases, are read here.
+    bool readStringEntry(qsizetype& entry)
+    {
+        quint32 header = 0;
+        if (!readU29(header))
+            return false;
+        if (!(header & 1) && (header >> 1) < quint32(m_strings.size())) {
+            entry = qsizetype(header >> 1);
+            return true;
+        }
+        if (header == 1) { // the empty string
+            entry = -1;
+            return true;
+        }
+        return readStringEntry(header, entry);
+    }
+    // The same after its header: an inline string, or a reference out of range.
+    bool readStringEntry(quint32 header, qsizetype& entry);
     bool readMarkedValue(quint8 marker, QVariant& out);
-    bool readScalar(quint8 marker, QVariant& out);
+    bool readString(QVariant& out);
+    bool failMarker(quint8 marker);
     bool readHeader(quint8 marker, quint32& header, QVariant& out, bool& isReference);
     bool readReference(quint8 marker, quint32 index, QVariant& out);
-    // Enters a value in the object table (charged entryCost); -1 when that exceeds the allocation limit.
-    int addObject(quint8 marker, const QVariant& value, bool ready);
-    void fill(const Targets& targets, const QVariant& value);
+    // Enters a value in the object table (charged entryCost), not ready until filled; -1 when that exceeds the
+    // allocation limit.
+    int addObject(quint8 marker);
+    // The same for a value that is complete when entered.
+    bool addReadyObject(quint8 marker, const QVariant& value);
+    // Fills the entries of `outer` and `slot` (-1 for none) with the value read for them and marks them ready.
+    void fill(const Targets& outer, int slot, const QVariant& value);
+    void fill(const Targets& outer, int slot, const ObjectPtr& object);
+    void fill(const Targets& outer, int slot, const ListPtr& list);
+    template <class Set> void fillEntries(const Targets& outer, int slot, Set set);
     bool checkedLength(quint32 header, qint64& length);
     bool checkedCount(quint32 header, qint64 minBytesEach, qint64& count, qint64 costEach = Limits::elementCost);
     bool readXml(quint8 marker, QVariant& out);
@@ -195,11 +236,12 @@ private:
     bool readItems(qint64 count, QVariantList& items);
     bool readObject(QVariant& out, const Targets& outer = {});
     bool readTraits(quint32 header, int& index);
-    bool readExternal(const QString& alias, const Targets& targets, QVariant& out);
-    bool readWrapped(const QString& alias, const Targets& targets, QVariant& out);
-    bool readRecord(int traitsIndex, ObjectPtr object, const Targets& targets, QVariant& out);
+    void resolveKind(Traits& traits);
+    bool readExternal(int traitsIndex, const Targets& outer, int slot, QVariant& out);
+    bool readWrapped(bool isList, const Targets& outer, int slot, QVariant& out);
+    bool readRecord(int traitsIndex, ObjectPtr object, const Targets& outer, int slot, QVariant& out);
     void resolveRecordTraits(Traits& traits, const QMetaObject* meta);
-    bool readGeneric(int traitsIndex, const Targets& targets, QVariant& out);
+    bool readGeneric(int traitsIndex, const Targets& outer, int slot, QVariant& out);
     bool readSealedCount(qint64 count, qint64 costEach = Limits::elementCost);
     bool readDynamic(QList<QPair<QString, QVariant>>& fields);
     bool readDynamicMembers(int traitsIndex, QStringList& names, QVariantList& values);
@@ -219,6 +261,7 @@ private:
     qint64 m_allocated = 0;
     QList<QString> m_strings;
     QList<ObjectEntry> m_objects;
+    QList<QVariant> m_otherObjects; // the values of object-table entries that are no object or list
     QList<Traits> m_traits;
 };
 

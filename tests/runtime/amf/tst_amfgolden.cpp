@@ -170,6 +170,8 @@ void TestAmfGolden::referenceRows()
     row("vector reference", wire("09 05 01 0d 01 00 0d 02"), QVariant(), DecodeOnly, "[vector<int>[],vector<int>[]]");
     row("dictionary reference", wire("09 05 01 11 01 00 11 02"), QVariant(), DecodeOnly, "[dict{},dict{}]");
     row("array reference", wire("09 05 01 09 01 01 09 02"), QVariant(), DecodeOnly, "[[],[]]");
+    row("collection around an array reference, then a reference to the collection",
+        cat({"09 07 01 09 01 01", kCollection, "09 02 0a 04"}), QVariant(), DecodeOnly, "[[],[],[]]");
     // Plain objects of one traits share their list of names while the names are the same: a repeated name must
     // still keep its first place and its last value, in the object that repeats it and in those after it.
     row("shared names, then a repeated one, then the same names by text",
