@@ -1,0 +1,225 @@
+#pragma once
+
+// The writer's own lookup tables (private to the writer): open addressing over flat arrays, grown by doubling, so
+// that the lookups of every object and every string written stay a hash, a probe or two and a compare.
+//
+//   AddressTable: addresses (identities of shared values, record classes) to indices.
+//   TextTable: texts to their string table index; the table keeps a copy of every text's characters, so it never
+//   refers to the caller's strings.
+
+#include <QChar>
+#include <QtGlobal>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace runtime::amf::detail {
+
+// Both halves of the 128-bit product folded into 64 bits: every bit of each factor reaches every bit of the result.
+inline quint64 fold(quint64 a, quint64 b)
+{
+#if defined(__SIZEOF_INT128__)
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return quint64(product) ^ quint64(product >> 64);
+#else
+    const quint64 product = a * b;
+    return product ^ (product >> 29) ^ (b * (a >> 32 | a << 32));
+#endif
+}
+
+inline constexpr quint64 kMix0 = 0xa0761d6478bd642full;
+inline constexpr quint64 kMix1 = 0xe7037ed1a0b428dbull;
+inline constexpr quint64 kMix2 = 0x8ebc6af09c88c6e3ull;
+
+inline quint64 load64(const char* p)
+{
+    quint64 v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+inline quint64 load32(const char* p)
+{
+    quint32 v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline quint64 load16(const char* p)
+{
+    quint16 v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+// The hash of a text of `length` > 0 characters under `seed`, and whether all its characters are ASCII. One pass,
+// sixteen bytes a step; the last step reads the last one to sixteen bytes with overlapping loads.
+struct TextHash {
+    quint32 hash = 0;
+    bool ascii = false;
+};
+
+inline TextHash hashText(const QChar* chars, qsizetype length, quint64 seed)
+{
+    const char* p = reinterpret_cast<const char*>(chars);
+    qsizetype bytes = length * 2;
+    quint64 h = seed ^ fold(quint64(length) ^ kMix0, kMix1);
+    quint64 bits = 0;
+    while (bytes > 16) {
+        const quint64 a = load64(p);
+        const quint64 b = load64(p + 8);
+        bits |= a | b;
+        h = fold(a ^ kMix1, b ^ h);
+        p += 16;
+        bytes -= 16;
+    }
+    quint64 a = 0;
+    quint64 b = 0;
+    if (bytes > 8) {
+        a = load64(p);
+        b = load64(p + bytes - 8);
+    } else if (bytes >= 4) {
+        a = load32(p);
+        b = load32(p + bytes - 4);
+    } else {
+        a = load16(p);
+    }
+    bits |= a | b;
+    h = fold(a ^ kMix2, b ^ h);
+    return {quint32(h ^ (h >> 32)), (bits & 0xff80ff80ff80ff80ull) == 0};
+}
+
+// Whether the `bytes` (even, at least 2) at a and b are the same, compared eight bytes a step.
+inline bool sameBytes(const char* a, const char* b, qsizetype bytes)
+{
+    while (bytes > 16) {
+        if (load64(a) != load64(b) || load64(a + 8) != load64(b + 8))
+            return false;
+        a += 16;
+        b += 16;
+        bytes -= 16;
+    }
+    if (bytes > 8)
+        return load64(a) == load64(b) && load64(a + bytes - 8) == load64(b + bytes - 8);
+    if (bytes >= 4)
+        return load32(a) == load32(b) && load32(a + bytes - 4) == load32(b + bytes - 4);
+    return load16(a) == load16(b);
+}
+
+template <class Value> class AddressTable {
+public:
+    // The value of `key` (never null), entered with `value` when absent; `inserted` tells which. Valid until the
+    // next insert().
+    Value& insert(const void* key, const Value& value, bool& inserted)
+    {
+        if ((m_size + 1) * 2 > qsizetype(m_slots.size()))
+            grow();
+        Slot* slot = probe(key);
+        inserted = slot->key == nullptr;
+        if (inserted) {
+            *slot = {key, value};
+            ++m_size;
+        }
+        return slot->value;
+    }
+    void clear()
+    {
+        m_slots.clear();
+        m_size = 0;
+        m_shift = 64;
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        Value value{};
+    };
+    // The slot of `key`, or the empty slot where it goes.
+    Slot* probe(const void* key)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = std::size_t((quintptr(key) * 0x9e3779b97f4a7c15ull) >> m_shift) & mask;
+        while (m_slots[i].key != key && m_slots[i].key != nullptr)
+            i = (i + 1) & mask;
+        return &m_slots[i];
+    }
+    void grow()
+    {
+        const std::size_t capacity = m_slots.empty() ? 64 : m_slots.size() * 2;
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
+        m_shift = 64 - qCountTrailingZeroBits(quint64(capacity));
+        for (const Slot& slot : old) {
+            if (slot.key)
+                *probe(slot.key) = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    qsizetype m_size = 0;
+    int m_shift = 64;
+};
+
+class TextTable {
+public:
+    struct Slot {
+        quint32 hash = 0;
+        int entry = 0; // the string table index plus one; 0 for an empty slot
+        qsizetype length = 0;
+        qsizetype offset = 0; // of the text's characters in the table's own copy
+    };
+
+    // The slot of the text `chars` (whose hashText is `hash`): its entry when the text is in the table, else the
+    // empty slot to add() it to, valid until the next call.
+    Slot* find(const QChar* chars, qsizetype length, quint32 hash)
+    {
+        if ((m_size + 1) * 2 > qsizetype(m_slots.size()))
+            grow();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.entry == 0)
+                return &slot;
+            if (slot.hash == hash && slot.length == length &&
+                sameBytes(reinterpret_cast<const char*>(m_chars.data() + slot.offset),
+                          reinterpret_cast<const char*>(chars), 2 * length))
+                return &slot;
+        }
+    }
+    // Enters the text into the empty slot that find() gave.
+    void add(Slot* slot, const QChar* chars, qsizetype length, quint32 hash, int index)
+    {
+        const qsizetype offset = qsizetype(m_chars.size());
+        m_chars.insert(m_chars.end(), chars, chars + length);
+        *slot = {hash, index + 1, length, offset};
+        ++m_size;
+    }
+    void clear()
+    {
+        m_slots.clear();
+        m_chars.clear();
+        m_size = 0;
+    }
+
+private:
+    void grow()
+    {
+        const std::size_t capacity = m_slots.empty() ? 64 : m_slots.size() * 2;
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
+        const std::size_t mask = capacity - 1;
+        for (const Slot& slot : old) {
+            if (slot.entry == 0)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (m_slots[i].entry != 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<QChar> m_chars;
+    qsizetype m_size = 0;
+};
+
+} // namespace runtime::amf::detail
