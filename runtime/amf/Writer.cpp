@@ -101,6 +101,10 @@ void Writer::writeUtf8(const QString& text)
     // Most texts are ASCII: they are found by a hash of their characters, and their UTF-8 is their characters,
     // copied straight into the output.
     const QChar* chars = text.constData();
+    if (const int entry = m_asciiStrings.recent(chars, length)) {
+        writeU29(quint32(entry - 1) << 1);
+        return;
+    }
     const detail::TextHash key = detail::hashText(chars, length, m_seed);
     if (!key.ascii) {
         writeOtherUtf8(text);
@@ -639,12 +643,11 @@ void Writer::writeDictionary(const Dictionary& dictionary)
 
 Writer::RecordClass& Writer::recordClass(const QMetaObject* meta)
 {
-    bool inserted = false;
-    RecordClass*& known = m_classIndex.insert(meta, nullptr, inserted);
-    if (!inserted)
-        return *known;
+    if (RecordClass** known = m_classIndex.find(meta))
+        return **known;
     auto record = std::make_unique<RecordClass>();
-    known = record.get();
+    bool inserted = false;
+    m_classIndex.insert(meta, record.get(), inserted);
     record->generic = meta->inherits(&GenericObject::staticMetaObject);
     if (!record->generic) {
         record->alias = m_registry.aliasOfClass(meta);

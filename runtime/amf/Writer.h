@@ -74,7 +74,7 @@ public:
         qToBigEndian(std::bit_cast<quint64>(value), m_pos);
         m_pos += 8;
     }
-    void writeU29(quint32 value) // value < 2^29
+    Q_ALWAYS_INLINE void writeU29(quint32 value) // value < 2^29
     {
         value &= 0x1FFFFFFF;
         reserve(4);
@@ -213,8 +213,8 @@ private:
     // Shared values by identity, to their reference index and their entry in m_open, which marks the values still
     // being written (of those that may contain themselves).
     struct Identity {
-        int index = 0;
-        int entry = 0;
+        int index;
+        int entry;
     };
     detail::AddressTable<Identity> m_objects;
     std::vector<quint8> m_open;

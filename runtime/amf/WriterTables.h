@@ -107,13 +107,19 @@ inline bool sameBytes(const char* a, const char* b, qsizetype bytes)
     return load16(a) == load16(b);
 }
 
+// The slot index of an address in a table of 2^(64 - shift) slots.
+inline std::size_t addressSlot(const void* key, int shift)
+{
+    return std::size_t((quint64(quintptr(key)) * 0x9e3779b97f4a7c15ull) >> shift);
+}
+
 template <class Value> class AddressTable {
 public:
     // The value of `key` (never null), entered with `value` when absent; `inserted` tells which. Valid until the
     // next insert().
     Value& insert(const void* key, const Value& value, bool& inserted)
     {
-        if ((m_size + 1) * 2 > qsizetype(m_slots.size()))
+        if (m_size >= m_limit)
             grow();
         Slot* slot = probe(key);
         inserted = slot->key == nullptr;
@@ -123,32 +129,38 @@ public:
         }
         return slot->value;
     }
-    void clear()
+    // The value of `key`, or null.
+    Value* find(const void* key)
     {
-        m_slots.clear();
-        m_size = 0;
-        m_shift = 64;
+        if (m_slots.empty())
+            return nullptr;
+        Slot* slot = probe(key);
+        return slot->key ? &slot->value : nullptr;
     }
+    void clear() { *this = AddressTable(); }
 
 private:
-    struct Slot {
-        const void* key = nullptr;
-        Value value{};
+    struct Slot { // no initialisers: a new array of them is zeroed at once
+        const void* key;
+        Value value;
     };
     // The slot of `key`, or the empty slot where it goes.
     Slot* probe(const void* key)
     {
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = std::size_t((quintptr(key) * 0x9e3779b97f4a7c15ull) >> m_shift) & mask;
-        while (m_slots[i].key != key && m_slots[i].key != nullptr)
-            i = (i + 1) & mask;
-        return &m_slots[i];
+        Slot* table = m_slots.data();
+        std::size_t i = addressSlot(key, m_shift);
+        while (table[i].key != key && table[i].key != nullptr)
+            i = (i + 1) & m_mask;
+        return &table[i];
     }
+    // Doubles the table (at most half full, so that probes stay short).
     void grow()
     {
-        const std::size_t capacity = m_slots.empty() ? 64 : m_slots.size() * 2;
+        const std::size_t capacity = m_slots.empty() ? 64 : 2 * m_slots.size();
         std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
+        m_mask = capacity - 1;
         m_shift = 64 - qCountTrailingZeroBits(quint64(capacity));
+        m_limit = qsizetype(capacity / 2);
         for (const Slot& slot : old) {
             if (slot.key)
                 *probe(slot.key) = slot;
@@ -156,70 +168,102 @@ private:
     }
 
     std::vector<Slot> m_slots;
-    qsizetype m_size = 0;
+    std::size_t m_mask = 0;
     int m_shift = 64;
+    qsizetype m_size = 0;
+    qsizetype m_limit = 0;
 };
 
 class TextTable {
 public:
-    struct Slot {
-        quint32 hash = 0;
-        int entry = 0; // the string table index plus one; 0 for an empty slot
-        qsizetype length = 0;
-        qsizetype offset = 0; // of the text's characters in the table's own copy
+    struct Slot { // no initialisers: a new array of them is zeroed at once
+        quint32 hash;
+        int entry; // the string table index plus one; 0 for an empty slot
+        qsizetype length;
+        qsizetype offset; // of the text's characters in the table's own copy
     };
 
+    // The entry of a text met lately at the same address with the same length (the same QString, or one of its
+    // copies, which share their characters), else 0. The characters are compared all the same.
+    int recent(const QChar* chars, qsizetype length) const
+    {
+        const Recent& r = m_recent[recentSlot(chars, length)];
+        if (r.chars != chars || r.length != length || r.entry == 0 ||
+            !sameBytes(reinterpret_cast<const char*>(m_chars.data() + r.offset), reinterpret_cast<const char*>(chars),
+                       2 * length))
+            return 0;
+        return r.entry;
+    }
     // The slot of the text `chars` (whose hashText is `hash`): its entry when the text is in the table, else the
     // empty slot to add() it to, valid until the next call.
     Slot* find(const QChar* chars, qsizetype length, quint32 hash)
     {
-        if ((m_size + 1) * 2 > qsizetype(m_slots.size()))
+        if (m_size >= m_limit)
             grow();
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
+        Slot* table = m_slots.data();
+        for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            Slot& slot = table[i];
             if (slot.entry == 0)
                 return &slot;
             if (slot.hash == hash && slot.length == length &&
                 sameBytes(reinterpret_cast<const char*>(m_chars.data() + slot.offset),
-                          reinterpret_cast<const char*>(chars), 2 * length))
+                          reinterpret_cast<const char*>(chars), 2 * length)) {
+                remember(chars, slot);
                 return &slot;
+            }
         }
     }
     // Enters the text into the empty slot that find() gave.
     void add(Slot* slot, const QChar* chars, qsizetype length, quint32 hash, int index)
     {
-        const qsizetype offset = qsizetype(m_chars.size());
-        m_chars.insert(m_chars.end(), chars, chars + length);
-        *slot = {hash, index + 1, length, offset};
+        const std::size_t offset = m_chars.size();
+        m_chars.resize(offset + std::size_t(length));
+        std::memcpy(m_chars.data() + offset, chars, std::size_t(length) * sizeof(char16_t));
+        *slot = {hash, index + 1, length, qsizetype(offset)};
         ++m_size;
+        remember(chars, *slot);
     }
-    void clear()
-    {
-        m_slots.clear();
-        m_chars.clear();
-        m_size = 0;
-    }
+    void clear() { *this = TextTable(); }
 
 private:
+    struct Recent {
+        const QChar* chars = nullptr; // compared only, never read
+        qsizetype length = 0;
+        qsizetype offset = 0;
+        int entry = 0;
+    };
+    static constexpr int kRecentBits = 8;
+    static std::size_t recentSlot(const QChar* chars, qsizetype length)
+    {
+        return addressSlot(reinterpret_cast<const char*>(chars) + length, 64 - kRecentBits);
+    }
+    void remember(const QChar* chars, const Slot& slot)
+    {
+        m_recent[recentSlot(chars, slot.length)] = {chars, slot.length, slot.offset, slot.entry};
+    }
+    // Doubles the table (at most half full, so that probes stay short).
     void grow()
     {
-        const std::size_t capacity = m_slots.empty() ? 64 : m_slots.size() * 2;
+        const std::size_t capacity = m_slots.empty() ? 64 : 2 * m_slots.size();
         std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
-        const std::size_t mask = capacity - 1;
+        m_mask = capacity - 1;
+        m_limit = qsizetype(capacity / 2);
         for (const Slot& slot : old) {
             if (slot.entry == 0)
                 continue;
-            std::size_t i = slot.hash & mask;
+            std::size_t i = slot.hash & m_mask;
             while (m_slots[i].entry != 0)
-                i = (i + 1) & mask;
+                i = (i + 1) & m_mask;
             m_slots[i] = slot;
         }
     }
 
     std::vector<Slot> m_slots;
-    std::vector<QChar> m_chars;
+    std::size_t m_mask = 0;
     qsizetype m_size = 0;
+    qsizetype m_limit = 0;
+    std::vector<char16_t> m_chars;
+    Recent m_recent[1 << kRecentBits];
 };
 
 } // namespace runtime::amf::detail
