@@ -89,11 +89,13 @@ void Writer::writeUtf(const QString& text)
 
 void Writer::writeUtf8(const QString& text)
 {
+    writeText(text);
+}
+
+// writeText() for a text that is not empty and was not met lately at its address.
+void Writer::writeTextByContent(const QString& text)
+{
     const qsizetype length = text.size();
-    if (length == 0) {
-        writeU8(0x01);
-        return;
-    }
     if (length > kMaxLength) {
         writeOtherUtf8(text);
         return;
@@ -101,10 +103,6 @@ void Writer::writeUtf8(const QString& text)
     // Most texts are ASCII: they are found by a hash of their characters, and their UTF-8 is their characters,
     // copied straight into the output.
     const QChar* chars = text.constData();
-    if (const int entry = m_asciiStrings.recent(chars, length)) {
-        writeU29(quint32(entry - 1) << 1);
-        return;
-    }
     const detail::TextHash key = detail::hashText(chars, length, m_seed);
     if (!key.ascii) {
         writeOtherUtf8(text);
@@ -117,9 +115,7 @@ void Writer::writeUtf8(const QString& text)
     }
     writeU29((quint32(length) << 1) | 1);
     reserve(length);
-    char* out = m_pos;
-    for (qsizetype i = 0; i < length; ++i)
-        out[i] = char(chars[i].unicode());
+    detail::narrowAscii(chars, length, m_pos);
     m_pos += length;
     m_asciiStrings.add(slot, chars, length, key.hash, m_stringCount++);
 }
@@ -324,7 +320,7 @@ void Writer::writeString(const QString& text)
         return;
     }
     writeU8(marker::String);
-    writeUtf8(text);
+    writeText(text);
 }
 
 void Writer::writeDate(const QDateTime& date)
@@ -407,7 +403,7 @@ void Writer::writeMixedArray(const MixedArray& array)
     for (const auto& [key, value] : array.assoc) {
         if (key.isEmpty())
             continue; // the empty name ends the associative part
-        writeUtf8(key);
+        writeText(key);
         writeValue(value);
     }
     writeU8(0x01);
@@ -553,7 +549,7 @@ void Writer::writeGeneric(const GenericObject& object)
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (names.at(i).isEmpty())
                 continue; // the empty name ends the dynamic members
-            writeUtf8(names.at(i));
+            writeText(names.at(i));
             writeValue(values.at(i));
         }
         writeU8(0x01);
@@ -569,7 +565,7 @@ void Writer::writeGeneric(const GenericObject& object)
             writeU29((quint32(names.size()) << 4) | 0x03);
             writeUtf8(alias);
             for (const QString& name : names)
-                writeUtf8(name);
+                writeText(name);
         }
         if (!names.isEmpty())
             m_sealedByNames.insert(names.constData(), {alias, names, m_traits.value(key)});
@@ -595,7 +591,7 @@ void Writer::writeMap(const QVariantMap& map)
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (it.key().isEmpty())
             continue;
-        writeUtf8(it.key());
+        writeText(it.key());
         writeValue(it.value());
     }
     writeU8(0x01);
@@ -665,14 +661,14 @@ Writer::RecordClass& Writer::recordClass(const QMetaObject* meta)
             if (!record->alias.isEmpty())
                 field.read = owner->d.static_metacall;
             const int id = field.type.id();
-            field.kind = id == QMetaType::QString                           ? FieldKind::String
-                         : id == QMetaType::Double                          ? FieldKind::Double
-                         : id == QMetaType::Int                             ? FieldKind::Int
-                         : id == QMetaType::Bool                            ? FieldKind::Bool
+            field.kind = id == QMetaType::QString                         ? FieldKind::String
+                         : id == QMetaType::Double                        ? FieldKind::Double
+                         : id == QMetaType::Int                           ? FieldKind::Int
+                         : id == QMetaType::Bool                          ? FieldKind::Bool
                          : field.type == QMetaType::fromType<ObjectPtr>() ? FieldKind::Object
                          : field.type == QMetaType::fromType<ListPtr>()   ? FieldKind::List
                          : field.type == QMetaType::fromType<BytesPtr>()  ? FieldKind::Bytes
-                                                                            : FieldKind::Other;
+                                                                          : FieldKind::Other;
             record->fields.push_back(field);
         }
     }

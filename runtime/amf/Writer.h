@@ -165,6 +165,21 @@ private:
             m_open[std::size_t(entry)] = 0;
     }
     void countObject() { ++m_objectCount; }
+    // writeUtf8(), with the texts that come again from the same string (or its copies) found inline.
+    Q_ALWAYS_INLINE void writeText(const QString& text)
+    {
+        const qsizetype length = text.size();
+        if (length == 0) {
+            writeU8(0x01);
+            return;
+        }
+        if (const int entry = m_asciiStrings.recent(text.constData(), length)) {
+            writeU29(quint32(entry - 1) << 1);
+            return;
+        }
+        writeTextByContent(text);
+    }
+    void writeTextByContent(const QString& text);
     void writeOtherUtf8(const QString& text);
     void writeCustom(const QVariant& value, int typeId);
     template <class Ptr> void writeSharedBytes(Ptr&& bytes);

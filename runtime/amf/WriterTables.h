@@ -90,6 +90,23 @@ inline TextHash hashText(const QChar* chars, qsizetype length, quint64 seed)
     return {quint32(h ^ (h >> 32)), (bits & 0xff80ff80ff80ff80ull) == 0};
 }
 
+// Writes the `length` ASCII characters as bytes to `out`, four a step.
+inline void narrowAscii(const QChar* chars, qsizetype length, char* out)
+{
+    const char* p = reinterpret_cast<const char*>(chars);
+    qsizetype i = 0;
+    for (; i + 4 <= length; i += 4) {
+        // Four 16-bit units below 0x80, little or big end first: keep the low byte of each, in order.
+        quint16 units[4];
+        std::memcpy(units, p + 2 * i, 8);
+        const quint32 packed = quint32(quint8(units[0])) | quint32(quint8(units[1])) << 8 |
+                               quint32(quint8(units[2])) << 16 | quint32(quint8(units[3])) << 24;
+        std::memcpy(out + i, &packed, 4);
+    }
+    for (; i < length; ++i)
+        out[i] = char(chars[i].unicode());
+}
+
 // Whether the `bytes` (even, at least 2) at a and b are the same, compared eight bytes a step.
 inline bool sameBytes(const char* a, const char* b, qsizetype bytes)
 {
