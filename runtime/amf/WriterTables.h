@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -149,7 +150,7 @@ public:
     // The value of `key`, or null.
     Value* find(const void* key)
     {
-        if (m_slots.empty())
+        if (!m_slots)
             return nullptr;
         Slot* slot = probe(key);
         return slot->key ? &slot->value : nullptr;
@@ -164,7 +165,7 @@ private:
     // The slot of `key`, or the empty slot where it goes.
     Slot* probe(const void* key)
     {
-        Slot* table = m_slots.data();
+        Slot* table = m_slots.get();
         std::size_t i = addressSlot(key, m_shift);
         while (table[i].key != key && table[i].key != nullptr)
             i = (i + 1) & m_mask;
@@ -173,18 +174,19 @@ private:
     // Doubles the table (at most half full, so that probes stay short).
     void grow()
     {
-        const std::size_t capacity = m_slots.empty() ? 64 : 2 * m_slots.size();
-        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
+        const std::size_t capacity = m_slots ? 2 * (m_mask + 1) : 64;
+        const std::unique_ptr<Slot[]> old = std::exchange(m_slots, std::unique_ptr<Slot[]>(new Slot[capacity]()));
+        const std::size_t oldCapacity = old ? m_mask + 1 : 0;
         m_mask = capacity - 1;
         m_shift = 64 - qCountTrailingZeroBits(quint64(capacity));
         m_limit = qsizetype(capacity / 2);
-        for (const Slot& slot : old) {
-            if (slot.key)
-                *probe(slot.key) = slot;
+        for (std::size_t i = 0; i < oldCapacity; ++i) {
+            if (old[i].key)
+                *probe(old[i].key) = old[i];
         }
     }
 
-    std::vector<Slot> m_slots;
+    std::unique_ptr<Slot[]> m_slots;
     std::size_t m_mask = 0;
     int m_shift = 64;
     qsizetype m_size = 0;
@@ -217,7 +219,7 @@ public:
     {
         if (m_size >= m_limit)
             grow();
-        Slot* table = m_slots.data();
+        Slot* table = m_slots.get();
         for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
             Slot& slot = table[i];
             if (slot.entry == 0)
@@ -261,11 +263,13 @@ private:
     // Doubles the table (at most half full, so that probes stay short).
     void grow()
     {
-        const std::size_t capacity = m_slots.empty() ? 64 : 2 * m_slots.size();
-        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
+        const std::size_t capacity = m_slots ? 2 * (m_mask + 1) : 64;
+        const std::unique_ptr<Slot[]> old = std::exchange(m_slots, std::unique_ptr<Slot[]>(new Slot[capacity]()));
+        const std::size_t oldCapacity = old ? m_mask + 1 : 0;
         m_mask = capacity - 1;
         m_limit = qsizetype(capacity / 2);
-        for (const Slot& slot : old) {
+        for (std::size_t k = 0; k < oldCapacity; ++k) {
+            const Slot& slot = old[k];
             if (slot.entry == 0)
                 continue;
             std::size_t i = slot.hash & m_mask;
@@ -275,7 +279,7 @@ private:
         }
     }
 
-    std::vector<Slot> m_slots;
+    std::unique_ptr<Slot[]> m_slots;
     std::size_t m_mask = 0;
     qsizetype m_size = 0;
     qsizetype m_limit = 0;
