@@ -45,7 +45,7 @@ public:
     explicit Writer(const ClassRegistry& registry = ClassRegistry::global());
     ~Writer();
 
-    const QByteArray& bytes() const;
+    const QByteArray& bytes() const; // the bytes written so far; the reference holds them until the next write
     QByteArray take();
     const ClassRegistry& registry() const { return m_registry; }
 
