@@ -367,8 +367,14 @@ void Writer::writeDenseArray(const QVariantList& items)
     countObject();
     writeU29((quint32(items.size()) << 1) | 1);
     writeU8(0x01); // no associative part: the empty name
-    for (const QVariant& item : items)
-        writeValue(item);
+    // Lists hold mostly objects: those go straight to writeObject().
+    const int objectId = QMetaType::fromType<ObjectPtr>().id();
+    for (const QVariant& item : items) {
+        if (item.metaType().id() == objectId)
+            writeObject(*static_cast<const ObjectPtr*>(item.constData()));
+        else
+            writeValue(item);
+    }
 }
 
 // A list goes out as an ArrayCollection (externalizable, its body one dense array of the unfiltered source).
