@@ -5,9 +5,8 @@
 
 #include <QDateTime>
 #include <QMetaProperty>
-#include <QtEndian>
 
-#include <bit>
+#include <algorithm>
 
 namespace runtime::amf {
 namespace {
@@ -39,58 +38,42 @@ quint8 vectorMarker(Vector::Kind kind)
 
 Writer::Writer(const ClassRegistry& registry)
     : m_registry(registry)
+    , m_seed(quint64(size_t(QHashSeed::globalSeed())))
 {
 }
 
-void Writer::writeU8(quint8 value)
+Writer::~Writer() = default;
+
+// Room for `count` more bytes: at least double the room there was, so that appending stays amortised constant.
+void Writer::grow(qsizetype count)
 {
-    m_out.append(char(value));
+    const qsizetype used = m_pos - m_begin;
+    const qsizetype room = m_end - m_begin;
+    m_out.resize(std::max({used + count, 2 * room, qsizetype(256)})); // keeps the bytes; detaches a handed-out copy
+    m_begin = m_out.data();
+    m_pos = m_begin + used;
+    m_end = m_begin + m_out.size();
 }
 
-void Writer::writeU16(quint16 value)
+void Writer::settle() const
 {
-    char buffer[2];
-    qToBigEndian(value, buffer);
-    m_out.append(buffer, 2);
+    const qsizetype used = m_pos - m_begin;
+    if (m_out.size() != used)
+        m_out.resize(used); // only shortens: the data stays where it is
+    m_end = m_pos;
 }
 
-void Writer::writeU32(quint32 value)
+const QByteArray& Writer::bytes() const
 {
-    char buffer[4];
-    qToBigEndian(value, buffer);
-    m_out.append(buffer, 4);
+    settle();
+    return m_out;
 }
 
-void Writer::writeDouble(double value)
+QByteArray Writer::take()
 {
-    char buffer[8];
-    qToBigEndian(std::bit_cast<quint64>(value), buffer);
-    m_out.append(buffer, 8);
-}
-
-void Writer::writeU29(quint32 value)
-{
-    value &= 0x1FFFFFFF;
-    if (value < 0x80) {
-        writeU8(quint8(value));
-    } else if (value < 0x4000) {
-        writeU8(quint8(0x80 | (value >> 7)));
-        writeU8(quint8(value & 0x7F));
-    } else if (value < 0x200000) {
-        writeU8(quint8(0x80 | (value >> 14)));
-        writeU8(quint8(0x80 | ((value >> 7) & 0x7F)));
-        writeU8(quint8(value & 0x7F));
-    } else {
-        writeU8(quint8(0x80 | (value >> 22)));
-        writeU8(quint8(0x80 | ((value >> 15) & 0x7F)));
-        writeU8(quint8(0x80 | ((value >> 8) & 0x7F)));
-        writeU8(quint8(value & 0xFF));
-    }
-}
-
-void Writer::writeBytes(const QByteArray& raw)
-{
-    m_out.append(raw);
+    settle();
+    m_begin = m_pos = m_end = nullptr;
+    return std::exchange(m_out, {});
 }
 
 void Writer::writeUtf(const QString& text)
@@ -101,44 +84,59 @@ void Writer::writeUtf(const QString& text)
         utf8.truncate(0xFFFF);
     }
     writeU16(quint16(utf8.size()));
-    m_out.append(utf8);
+    append(utf8.constData(), utf8.size());
 }
 
 void Writer::writeUtf8(const QString& text)
 {
-    if (text.isEmpty()) {
-        writeU8(0x01);
+    writeText(text);
+}
+
+// writeText() for a text that is not empty and was not met lately at its address.
+void Writer::writeTextByContent(const QString& text)
+{
+    const qsizetype length = text.size();
+    if (length > kMaxLength) {
+        writeOtherUtf8(text);
         return;
     }
-    const qsizetype known = m_strings.size();
-    int& index = m_strings[text]; // one lookup: a new text is entered with 0
-    if (m_strings.size() == known) {
+    // Most texts are ASCII: they are found by a hash of their characters, and their UTF-8 is their characters,
+    // copied straight into the output.
+    const QChar* chars = text.constData();
+    const detail::TextHash key = detail::hashText(chars, length, m_seed);
+    if (!key.ascii) {
+        writeOtherUtf8(text);
+        return;
+    }
+    detail::TextTable::Slot* slot = m_asciiStrings.find(chars, length, key.hash);
+    if (slot->entry != 0) {
+        writeU29(quint32(slot->entry - 1) << 1);
+        return;
+    }
+    writeU29((quint32(length) << 1) | 1);
+    reserve(length);
+    detail::narrowAscii(chars, length, m_pos);
+    m_pos += length;
+    m_asciiStrings.add(slot, chars, length, key.hash, m_stringCount++);
+}
+
+// A text that is not ASCII, or longer than a U29 length can carry (cut).
+void Writer::writeOtherUtf8(const QString& text)
+{
+    const qsizetype known = m_otherStrings.size();
+    int& index = m_otherStrings[text]; // one lookup: a new text is entered with 0
+    if (m_otherStrings.size() == known) {
         writeU29(quint32(index) << 1);
         return;
     }
-    index = int(known);
-    // Most texts are ASCII: their UTF-8 is their characters, copied straight into the output.
-    const QChar* chars = text.constData();
-    const qsizetype length = text.size();
-    qsizetype ascii = 0;
-    while (ascii < length && chars[ascii].unicode() < 0x80)
-        ++ascii;
-    if (ascii == length && length <= kMaxLength) {
-        writeU29((quint32(length) << 1) | 1);
-        const qsizetype at = m_out.size();
-        m_out.resize(at + length);
-        char* out = m_out.data() + at;
-        for (qsizetype i = 0; i < length; ++i)
-            out[i] = char(chars[i].unicode());
-        return;
-    }
+    index = m_stringCount++;
     QByteArray utf8 = text.toUtf8();
     if (utf8.size() > kMaxLength) {
         qWarning("amf: a text of %lld bytes cut to the longest length AMF 3 can carry", qint64(utf8.size()));
         utf8.truncate(kMaxLength);
     }
     writeU29((quint32(utf8.size()) << 1) | 1);
-    m_out.append(utf8);
+    append(utf8.constData(), utf8.size());
 }
 
 void Writer::writeInteger(qint64 value)
@@ -154,124 +152,165 @@ void Writer::writeInteger(qint64 value)
 
 void Writer::resetTables()
 {
-    m_strings.clear();
+    m_asciiStrings.clear();
+    m_otherStrings.clear();
+    m_stringCount = 0;
     m_objects.clear();
+    m_open.clear();
     m_objectCount = 0;
     m_traits.clear();
     m_dynamicTraits = -1;
     m_collectionTraits = -1;
     m_sealedByNames.clear();
-    for (RecordClass& record : m_classes)
-        record.traitsIndex = -1;
+    for (const auto& record : m_classes)
+        record->traitsIndex = -1;
 }
 
 void Writer::writeValue(const QVariant& value)
 {
     const int id = value.metaType().id();
-    if (!value.isValid()) {
+    const void* data = value.constData();
+    switch (id) {
+    case QMetaType::UnknownType: // not valid
         writeU8(marker::Undefined);
-    } else if (isNull(value)) {
+        return;
+    case QMetaType::Nullptr:
         writeU8(marker::Null);
-    } else if (id == QMetaType::Bool) {
-        writeU8(value.toBool() ? marker::True : marker::False);
-    } else if (isIntegralType(id) && (id != QMetaType::ULongLong || value.toULongLong() <= quint64(kMaxInt29))) {
+        return;
+    case QMetaType::Bool:
+        writeU8(*static_cast<const bool*>(data) ? marker::True : marker::False);
+        return;
+    case QMetaType::Int:
+        writeInteger(*static_cast<const int*>(data));
+        return;
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         writeInteger(value.toLongLong());
-    } else if (id == QMetaType::Double || id == QMetaType::Float || id == QMetaType::ULongLong) {
+        return;
+    case QMetaType::ULongLong:
+        if (value.toULongLong() <= quint64(kMaxInt29)) {
+            writeInteger(value.toLongLong());
+        } else {
+            writeU8(marker::Double);
+            writeDouble(value.toDouble());
+        }
+        return;
+    case QMetaType::Double:
+        writeU8(marker::Double);
+        writeDouble(*static_cast<const double*>(data));
+        return;
+    case QMetaType::Float:
         writeU8(marker::Double);
         writeDouble(value.toDouble());
-    } else if (id == QMetaType::QString) {
-        writeString(*static_cast<const QString*>(value.constData()));
-    } else if (id == QMetaType::QDateTime) {
-        writeDate(value.toDateTime());
-    } else if (id == QMetaType::QVariantList || id == QMetaType::QStringList) {
+        return;
+    case QMetaType::QString:
+        writeString(*static_cast<const QString*>(data));
+        return;
+    case QMetaType::QDateTime:
+        writeDate(*static_cast<const QDateTime*>(data));
+        return;
+    case QMetaType::QVariantList:
+        writeDenseArray(*static_cast<const QVariantList*>(data));
+        return;
+    case QMetaType::QStringList:
         writeDenseArray(value.toList());
-    } else if (id == QMetaType::QVariantMap) {
-        writeMap(value.toMap());
-    } else if (id == QMetaType::QByteArray) {
+        return;
+    case QMetaType::QVariantMap:
+        writeMap(*static_cast<const QVariantMap*>(data));
+        return;
+    case QMetaType::QByteArray:
         writeU8(marker::ByteArray);
         countObject();
-        writeByteArray(value.toByteArray());
-    } else {
-        writeCustom(value);
+        writeByteArray(*static_cast<const QByteArray*>(data));
+        return;
+    default:
+        writeCustom(value, id);
+        return;
     }
 }
 
 // The codec's own types (Value.h).
-void Writer::writeCustom(const QVariant& value)
+void Writer::writeCustom(const QVariant& value, int id)
 {
-    const QMetaType type = value.metaType();
-    if (type == QMetaType::fromType<ObjectPtr>()) {
-        writeObject(*static_cast<const ObjectPtr*>(value.constData()));
-    } else if (type == QMetaType::fromType<ListPtr>()) {
-        writeList(*static_cast<const ListPtr*>(value.constData()));
-    } else if (type == QMetaType::fromType<BytesPtr>()) {
-        writeSharedBytes(*static_cast<const BytesPtr*>(value.constData()));
-    } else if (type == QMetaType::fromType<XmlDocument>()) {
-        writeXml(marker::XmlDocument, value.value<XmlDocument>().text);
-    } else if (type == QMetaType::fromType<Xml>()) {
-        writeXml(marker::Xml, value.value<Xml>().text);
-    } else if (type == QMetaType::fromType<MixedArray>() || type == QMetaType::fromType<Vector>() ||
-               type == QMetaType::fromType<Dictionary>()) {
+    const void* data = value.constData();
+    if (id == QMetaType::fromType<ObjectPtr>().id()) {
+        writeObject(*static_cast<const ObjectPtr*>(data));
+    } else if (id == QMetaType::fromType<ListPtr>().id()) {
+        writeList(*static_cast<const ListPtr*>(data));
+    } else if (id == QMetaType::fromType<BytesPtr>().id()) {
+        writeSharedBytes(*static_cast<const BytesPtr*>(data));
+    } else if (id == QMetaType::fromType<XmlDocument>().id()) {
+        writeXml(marker::XmlDocument, static_cast<const XmlDocument*>(data)->text);
+    } else if (id == QMetaType::fromType<Xml>().id()) {
+        writeXml(marker::Xml, static_cast<const Xml*>(data)->text);
+    } else if (id == QMetaType::fromType<MixedArray>().id() || id == QMetaType::fromType<Vector>().id() ||
+               id == QMetaType::fromType<Dictionary>().id()) {
         // Copies of one mixed array, vector or dictionary share their data, so a value that the reader produced
         // from a reference goes out as a reference again (and a value repeated many times inside itself stays
         // small).
-        const void* identity = value.constData();
-        const quint8 m = type == QMetaType::fromType<MixedArray>() ? marker::Array
-                         : type == QMetaType::fromType<Vector>()
-                             ? vectorMarker(static_cast<const Vector*>(identity)->kind)
-                             : marker::Dictionary;
-        if (begin(m, identity) != Entry::New)
+        const bool mixed = id == QMetaType::fromType<MixedArray>().id();
+        const bool vector = id == QMetaType::fromType<Vector>().id();
+        const quint8 m = mixed    ? marker::Array
+                         : vector ? vectorMarker(static_cast<const Vector*>(data)->kind)
+                                  : marker::Dictionary;
+        int entry = 0;
+        if (begin(m, data, entry) != Entry::New)
             return;
         m_held.append(value);
-        if (type == QMetaType::fromType<MixedArray>())
-            writeMixedArray(*static_cast<const MixedArray*>(identity));
-        else if (type == QMetaType::fromType<Vector>())
-            writeVector(*static_cast<const Vector*>(identity));
+        if (mixed)
+            writeMixedArray(*static_cast<const MixedArray*>(data));
+        else if (vector)
+            writeVector(*static_cast<const Vector*>(data));
         else
-            writeDictionary(*static_cast<const Dictionary*>(identity));
-        finish(identity);
+            writeDictionary(*static_cast<const Dictionary*>(data));
+        finish(entry);
     } else {
-        qWarning("amf: a value of type %s written as null", type.name());
+        qWarning("amf: a value of type %s written as null", value.metaType().name());
         writeU8(marker::Null);
     }
 }
 
-void Writer::writeSharedBytes(const BytesPtr& bytes)
+template <class Ptr> void Writer::writeSharedBytes(Ptr&& bytes)
 {
     if (!bytes) {
         writeU8(marker::Null);
         return;
     }
-    if (begin(marker::ByteArray, bytes.data(), false) != Entry::New)
+    const QByteArray* raw = bytes.data();
+    int entry = 0;
+    if (begin(marker::ByteArray, raw, entry, false) != Entry::New)
         return;
-    m_held.append(wrap(bytes));
-    writeByteArray(*bytes);
+    m_heldBytes.push_back(std::forward<Ptr>(bytes));
+    writeByteArray(*raw);
 }
 
-Writer::Entry Writer::begin(quint8 m, const void* identity, bool cyclesPossible)
+Writer::Entry Writer::begin(quint8 m, const void* identity, int& entry, bool cyclesPossible)
 {
-    const qsizetype known = m_objects.size();
-    int& entry = m_objects[identity]; // one lookup: a new value is entered with 0
-    if (m_objects.size() != known) {
-        entry = (m_objectCount++ << 1) | (cyclesPossible ? 1 : 0);
+    bool inserted = false;
+    // One lookup: a new value is entered with the next reference index.
+    const Identity known = m_objects.insert(identity, {m_objectCount, int(m_open.size())}, inserted);
+    entry = known.entry;
+    if (inserted) {
+        ++m_objectCount;
+        m_open.push_back(cyclesPossible ? 1 : 0);
         writeU8(m);
         return Entry::New;
     }
-    if (entry & 1) {
+    if (m_open[std::size_t(known.entry)]) {
         qWarning("amf: a value that contains itself; the inner occurrence is written as null");
         writeU8(marker::Null);
         return Entry::Cycle;
     }
     writeU8(m);
-    writeU29(quint32(entry >> 1) << 1);
+    writeU29(quint32(known.index) << 1);
     return Entry::Reference;
-}
-
-void Writer::finish(const void* identity)
-{
-    const auto it = m_objects.find(identity);
-    if (it != m_objects.end())
-        *it &= ~1;
 }
 
 void Writer::writeString(const QString& text)
@@ -281,7 +320,7 @@ void Writer::writeString(const QString& text)
         return;
     }
     writeU8(marker::String);
-    writeUtf8(text);
+    writeText(text);
 }
 
 void Writer::writeDate(const QDateTime& date)
@@ -307,7 +346,7 @@ void Writer::writeXml(quint8 m, const QString& text)
     writeU8(m);
     countObject();
     writeU29((quint32(utf8.size()) << 1) | 1);
-    m_out.append(utf8);
+    append(utf8.constData(), utf8.size());
 }
 
 // The body of a byte array (marker and reference handled by the caller for shared bytes).
@@ -319,7 +358,7 @@ void Writer::writeByteArray(const QByteArray& bytes)
         return;
     }
     writeU29((quint32(bytes.size()) << 1) | 1);
-    m_out.append(bytes);
+    append(bytes.constData(), bytes.size());
 }
 
 void Writer::writeDenseArray(const QVariantList& items)
@@ -327,27 +366,41 @@ void Writer::writeDenseArray(const QVariantList& items)
     writeU8(marker::Array);
     countObject();
     writeU29((quint32(items.size()) << 1) | 1);
-    writeUtf8(QString()); // no associative part
-    for (const QVariant& item : items)
-        writeValue(item);
+    writeU8(0x01); // no associative part: the empty name
+    // Lists hold mostly objects: those go straight to writeObject().
+    const int objectId = QMetaType::fromType<ObjectPtr>().id();
+    for (const QVariant& item : items) {
+        if (item.metaType().id() == objectId)
+            writeObject(*static_cast<const ObjectPtr*>(item.constData()));
+        else
+            writeValue(item);
+    }
 }
 
 // A list goes out as an ArrayCollection (externalizable, its body one dense array of the unfiltered source).
-void Writer::writeList(const ListPtr& list)
+template <class Ptr> void Writer::writeList(Ptr&& list)
 {
     if (!list) {
         writeU8(marker::Null);
         return;
     }
-    if (begin(marker::Object, list.data()) != Entry::New)
+    const collections::ObservableList* raw = list.data();
+    int entry = 0;
+    if (begin(marker::Object, raw, entry) != Entry::New)
         return;
-    m_held.append(wrap(list));
-    if (!writeTraitsReference({TraitsKey::External, alias::ArrayCollection, {}, nullptr}, m_collectionTraits)) {
-        writeU29(0x07);
-        writeUtf8(alias::ArrayCollection);
+    m_heldLists.push_back(std::forward<Ptr>(list));
+    if (m_collectionTraits >= 0) {
+        writeU29((quint32(m_collectionTraits) << 2) | 0x01);
+    } else {
+        const TraitsKey key{TraitsKey::External, alias::ArrayCollection, {}, nullptr};
+        if (!writeTraitsReference(key)) {
+            writeU29(0x07);
+            writeUtf8(alias::ArrayCollection);
+        }
+        m_collectionTraits = m_traits.value(key);
     }
-    writeDenseArray(list->source());
-    finish(list.data());
+    writeDenseArray(raw->source());
+    finish(entry);
 }
 
 void Writer::writeMixedArray(const MixedArray& array)
@@ -356,38 +409,40 @@ void Writer::writeMixedArray(const MixedArray& array)
     for (const auto& [key, value] : array.assoc) {
         if (key.isEmpty())
             continue; // the empty name ends the associative part
-        writeUtf8(key);
+        writeText(key);
         writeValue(value);
     }
-    writeUtf8(QString());
+    writeU8(0x01);
     for (const QVariant& item : array.dense)
         writeValue(item);
 }
 
-void Writer::writeObject(const ObjectPtr& object)
+template <class Ptr> void Writer::writeObject(Ptr&& object)
 {
     if (!object) {
         writeU8(marker::Null);
         return;
     }
-    if (begin(marker::Object, object.data()) != Entry::New)
+    const QObject* raw = object.data();
+    int entry = 0;
+    if (begin(marker::Object, raw, entry) != Entry::New)
         return;
-    m_held.append(wrap(object));
-    if (const auto* generic = qobject_cast<const GenericObject*>(object.data())) {
-        const QString& alias = generic->alias();
+    m_heldObjects.push_back(std::forward<Ptr>(object));
+    RecordClass& record = recordClass(raw->metaObject());
+    if (record.generic) {
+        const auto* generic = static_cast<const GenericObject*>(raw);
+        const QString alias = generic->alias();
         const ClassRegistry::External* external = alias.isEmpty() ? nullptr : m_registry.externalizable(alias);
         if (external && external->writer)
-            writeExternal(alias, *external, *object);
+            writeExternal(alias, *external, *raw);
         else
             writeGeneric(*generic);
+    } else if (record.external && record.external->writer) {
+        writeExternal(record.alias, *record.external, *raw);
     } else {
-        RecordClass& record = recordClass(object->metaObject());
-        if (record.external && record.external->writer)
-            writeExternal(record.alias, *record.external, *object);
-        else
-            writeRecord(record, *object);
+        writeRecord(record, *raw);
     }
-    finish(object.data());
+    finish(entry);
 }
 
 void Writer::writeExternal(const QString& alias, const ClassRegistry::External& external, const QObject& object)
@@ -408,70 +463,73 @@ void Writer::writeRecord(RecordClass& record, const QObject& object)
     } else {
         const TraitsKey key{TraitsKey::Record, record.alias, {}, meta};
         if (!writeTraitsReference(key)) {
-            writeU29((quint32(record.properties.size()) << 4) | 0x03);
+            writeU29((quint32(record.fields.size()) << 4) | 0x03);
             writeUtf8(record.alias);
-            for (int index : std::as_const(record.properties))
-                writeUtf8(QString::fromLatin1(meta->property(index).name()));
+            for (const Field& field : record.fields)
+                writeUtf8(QString::fromLatin1(meta->property(field.index).name()));
         }
         record.traitsIndex = m_traits.value(key);
     }
-    for (qsizetype i = 0; i < record.properties.size(); ++i)
-        writeProperty(object, record.properties.at(i), record.types.at(i));
+    for (const Field& field : record.fields)
+        writeProperty(object, field);
 }
 
-namespace {
+// What QMetaProperty::read hands the meta-call, with `argv` as it takes it.
+void Writer::readProperty(const QObject& object, const Field& field, void** argv)
+{
+    if (field.read)
+        field.read(const_cast<QObject*>(&object), QMetaObject::ReadProperty, field.localIndex, argv);
+    else
+        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, field.index, argv);
+}
 
-// What QMetaProperty::read does for a property of type T, without a QVariant around the value.
-template <class T> T readProperty(const QObject& object, int index)
+// The same for a property of type T, without a QVariant around the value.
+template <class T> T Writer::readProperty(const QObject& object, const Field& field)
 {
     T value{};
     int status = -1;
     void* argv[] = {&value, nullptr, &status};
-    QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, index, argv);
+    readProperty(object, field, argv);
     if (argv[0] != &value)
         return *static_cast<const T*>(argv[0]); // the class handed back a pointer to its own value
     return value;
 }
 
-} // namespace
-
 // One wire property of a record: the common types read and written directly, any other through a QVariant.
-void Writer::writeProperty(const QObject& object, int index, QMetaType type)
+void Writer::writeProperty(const QObject& object, const Field& field)
 {
-    switch (type.id()) {
-    case QMetaType::QString:
-        writeString(readProperty<QString>(object, index));
+    switch (field.kind) {
+    case FieldKind::String:
+        writeString(readProperty<QString>(object, field));
         return;
-    case QMetaType::Double:
+    case FieldKind::Double:
         writeU8(marker::Double);
-        writeDouble(readProperty<double>(object, index));
+        writeDouble(readProperty<double>(object, field));
         return;
-    case QMetaType::Int:
-        writeInteger(readProperty<int>(object, index));
+    case FieldKind::Int:
+        writeInteger(readProperty<int>(object, field));
         return;
-    case QMetaType::Bool:
-        writeU8(readProperty<bool>(object, index) ? marker::True : marker::False);
+    case FieldKind::Bool:
+        writeU8(readProperty<bool>(object, field) ? marker::True : marker::False);
         return;
-    default:
+    case FieldKind::Object:
+        writeObject(readProperty<ObjectPtr>(object, field));
+        return;
+    case FieldKind::List:
+        writeList(readProperty<ListPtr>(object, field));
+        return;
+    case FieldKind::Bytes:
+        writeSharedBytes(readProperty<BytesPtr>(object, field));
+        return;
+    case FieldKind::Other:
         break;
     }
-    if (type == QMetaType::fromType<ObjectPtr>()) {
-        writeObject(readProperty<ObjectPtr>(object, index));
-        return;
-    }
-    if (type == QMetaType::fromType<ListPtr>()) {
-        writeList(readProperty<ListPtr>(object, index));
-        return;
-    }
-    if (type == QMetaType::fromType<BytesPtr>()) {
-        writeSharedBytes(readProperty<BytesPtr>(object, index));
-        return;
-    }
+    const QMetaType type = field.type;
     const bool asVariant = type == QMetaType::fromType<QVariant>();
     QVariant value = asVariant ? QVariant() : QVariant(type);
     int status = -1;
     void* argv[] = {asVariant ? &value : value.data(), &value, &status};
-    QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, index, argv);
+    readProperty(object, field, argv);
     if (status == -1 && !asVariant && argv[0] != value.data())
         value = QVariant(type, argv[0]); // the class handed back a pointer to its own value
     writeValue(value);
@@ -482,34 +540,41 @@ void Writer::writeGeneric(const GenericObject& object)
 {
     const QStringList& names = object.names();
     const QVariantList& values = object.values();
-    if (object.alias().isEmpty()) {
-        if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr}, m_dynamicTraits)) {
-            writeU29(0x0B);
-            writeUtf8(QString());
+    const QString alias = object.alias();
+    if (alias.isEmpty()) {
+        if (m_dynamicTraits >= 0) {
+            writeU29((quint32(m_dynamicTraits) << 2) | 0x01);
+        } else {
+            const TraitsKey key{TraitsKey::Dynamic, QString(), {}, nullptr};
+            if (!writeTraitsReference(key)) {
+                writeU29(0x0B);
+                writeU8(0x01);
+            }
+            m_dynamicTraits = m_traits.value(key);
         }
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (names.at(i).isEmpty())
                 continue; // the empty name ends the dynamic members
-            writeUtf8(names.at(i));
+            writeText(names.at(i));
             writeValue(values.at(i));
         }
-        writeUtf8(QString());
+        writeU8(0x01);
         return;
     }
     // Plain objects of one shape share their list of names: its address finds their traits without hashing names.
     const auto shape = m_sealedByNames.constFind(names.constData());
-    if (!names.isEmpty() && shape != m_sealedByNames.cend() && shape->alias == object.alias()) {
+    if (!names.isEmpty() && shape != m_sealedByNames.cend() && shape->alias == alias) {
         writeU29((quint32(shape->index) << 2) | 0x01);
     } else {
-        const TraitsKey key{TraitsKey::Sealed, object.alias(), names};
+        const TraitsKey key{TraitsKey::Sealed, alias, names};
         if (!writeTraitsReference(key)) {
             writeU29((quint32(names.size()) << 4) | 0x03);
-            writeUtf8(object.alias());
+            writeUtf8(alias);
             for (const QString& name : names)
-                writeUtf8(name);
+                writeText(name);
         }
         if (!names.isEmpty())
-            m_sealedByNames.insert(names.constData(), {object.alias(), names, m_traits.value(key)});
+            m_sealedByNames.insert(names.constData(), {alias, names, m_traits.value(key)});
     }
     for (const QVariant& value : values)
         writeValue(value);
@@ -519,17 +584,23 @@ void Writer::writeMap(const QVariantMap& map)
 {
     writeU8(marker::Object);
     countObject();
-    if (!writeTraitsReference({TraitsKey::Dynamic, QString(), {}, nullptr}, m_dynamicTraits)) {
-        writeU29(0x0B);
-        writeUtf8(QString());
+    if (m_dynamicTraits >= 0) {
+        writeU29((quint32(m_dynamicTraits) << 2) | 0x01);
+    } else {
+        const TraitsKey key{TraitsKey::Dynamic, QString(), {}, nullptr};
+        if (!writeTraitsReference(key)) {
+            writeU29(0x0B);
+            writeU8(0x01);
+        }
+        m_dynamicTraits = m_traits.value(key);
     }
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (it.key().isEmpty())
             continue;
-        writeUtf8(it.key());
+        writeText(it.key());
         writeValue(it.value());
     }
-    writeUtf8(QString());
+    writeU8(0x01);
 }
 
 // True when traits of this key went out before (a traits reference was written); else they take the next index.
@@ -542,17 +613,6 @@ bool Writer::writeTraitsReference(const TraitsKey& key)
     }
     m_traits.insert(key, int(m_traits.size()));
     return false;
-}
-
-bool Writer::writeTraitsReference(const TraitsKey& key, int& cached)
-{
-    if (cached >= 0) {
-        writeU29((quint32(cached) << 2) | 0x01);
-        return true;
-    }
-    const bool known = writeTraitsReference(key);
-    cached = m_traits.value(key);
-    return known;
 }
 
 void Writer::writeVector(const Vector& vector)
@@ -585,16 +645,41 @@ void Writer::writeDictionary(const Dictionary& dictionary)
 
 Writer::RecordClass& Writer::recordClass(const QMetaObject* meta)
 {
-    auto it = m_classes.find(meta);
-    if (it != m_classes.end())
-        return *it;
-    RecordClass record;
-    record.alias = m_registry.aliasOfClass(meta);
-    record.external = record.alias.isEmpty() ? nullptr : m_registry.externalizable(record.alias);
-    record.properties = wireProperties(meta);
-    for (int index : std::as_const(record.properties))
-        record.types.append(meta->property(index).metaType());
-    return *m_classes.insert(meta, std::move(record));
+    if (RecordClass** known = m_classIndex.find(meta))
+        return **known;
+    auto record = std::make_unique<RecordClass>();
+    bool inserted = false;
+    m_classIndex.insert(meta, record.get(), inserted);
+    record->generic = meta->inherits(&GenericObject::staticMetaObject);
+    if (!record->generic) {
+        record->alias = m_registry.aliasOfClass(meta);
+        record->external = record->alias.isEmpty() ? nullptr : m_registry.externalizable(record->alias);
+        for (int index : wireProperties(meta)) {
+            const QMetaObject* owner = meta;
+            while (owner->superClass() && index < owner->propertyOffset())
+                owner = owner->superClass();
+            Field field;
+            field.index = index;
+            field.localIndex = index - owner->propertyOffset();
+            field.type = meta->property(index).metaType();
+            // A registered class is written as its own static meta-object describes it: no dynamic meta-object
+            // (which would give another meta-object, not registered) stands between the object and its class.
+            if (!record->alias.isEmpty())
+                field.read = owner->d.static_metacall;
+            const int id = field.type.id();
+            field.kind = id == QMetaType::QString                         ? FieldKind::String
+                         : id == QMetaType::Double                        ? FieldKind::Double
+                         : id == QMetaType::Int                           ? FieldKind::Int
+                         : id == QMetaType::Bool                          ? FieldKind::Bool
+                         : field.type == QMetaType::fromType<ObjectPtr>() ? FieldKind::Object
+                         : field.type == QMetaType::fromType<ListPtr>()   ? FieldKind::List
+                         : field.type == QMetaType::fromType<BytesPtr>()  ? FieldKind::Bytes
+                                                                          : FieldKind::Other;
+            record->fields.push_back(field);
+        }
+    }
+    m_classes.push_back(std::move(record));
+    return *m_classes.back();
 }
 
 } // namespace runtime::amf

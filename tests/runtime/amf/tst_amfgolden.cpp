@@ -4,6 +4,7 @@
 #include "AmfTestSupport.h"
 
 #include "runtime/amf/Codec.h"
+#include "runtime/amf/Writer.h"
 
 #include <QtTest>
 
@@ -59,6 +60,9 @@ private slots:
     void u29Boundaries();
     void sharedIdentityIsKept();
     void writerReusesIdentityAsReferences();
+    void manyValuesAreReferencedAfterTheTablesGrow_data();
+    void manyValuesAreReferencedAfterTheTablesGrow();
+    void textChangedInPlaceIsWrittenAgain();
     void valueContainingItselfIsWrittenDecodable();
     void selfReferencingObjectIsRefused();
     void selfContainingListRoundTripsWithoutItself();
@@ -153,6 +157,9 @@ void TestAmfGolden::referenceRows()
 {
     row("string reference", wire("09 09 01 06 05 'ab' 06 00 06 01 06 01"), QVariant(QVariantList{"ab", "ab", "", ""}),
         Both, "[\"ab\",\"ab\",\"\",\"\"]");
+    row("texts beyond ASCII share the string table", wire("09 09 01 06 05 c3 a9 06 05 'ab' 06 00 06 02"),
+        QVariant(QVariantList{QString::fromUtf8("\xc3\xa9"), "ab", QString::fromUtf8("\xc3\xa9"), "ab"}), Both,
+        "[\"\u00e9\",\"ab\",\"\u00e9\",\"ab\"]");
     row("class and member names share the string table", wire("09 03 01 0a 13 07 'Foo' 03 'a' 06 00"),
         QVariant(QVariantList{generic("Foo", {{"a", QStringLiteral("Foo")}})}), Both, "[Foo{a:\"Foo\"}]");
     row("traits reference", wire("09 05 01 0a 13 07 'Foo' 03 'a' 04 01 0a 01 04 02"),
@@ -267,6 +274,69 @@ void TestAmfGolden::writerReusesIdentityAsReferences()
     // Equal content under another identity is written again, not referenced.
     const QByteArray twice = wire("09 05 01 0c 03 aa 0c 03 aa");
     QCOMPARE(encode(QVariantList{bytes("\xaa"), bytes("\xaa")}, m_registry).toHex(' '), twice.toHex(' '));
+}
+
+// Hundreds of texts and objects, then the same again: the second half is all references, with the indices of the
+// first.
+void TestAmfGolden::manyValuesAreReferencedAfterTheTablesGrow_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("expected");
+    constexpr int n = 1000;
+    auto u29 = [](int v) {
+        QByteArray out;
+        if (v >= 0x80)
+            out += char(0x80 | (v >> 7));
+        return out + char(v & 0x7f);
+    };
+    const QByteArray header = wire("09") + u29((2 * n) << 1 | 1) + wire("01");
+    QVariantList texts;
+    QByteArray textBytes = header;
+    for (int i = 0; i < n; ++i) {
+        const QString text = QStringLiteral("text %1").arg(i);
+        texts.append(text);
+        textBytes += wire("06") + u29(text.size() << 1 | 1) + text.toLatin1();
+    }
+    for (int i = 0; i < n; ++i) {
+        texts.append(QString::fromLatin1(texts.at(i).toString().toLatin1())); // equal text, other characters
+        textBytes += wire("06") + u29(i << 1);
+    }
+    QTest::newRow("texts") << QVariant(texts) << textBytes;
+    QVariantList objects;
+    QByteArray objectBytes = header + wire("0a 0b 01 01");
+    for (int i = 0; i < n; ++i) {
+        objects.append(generic({}, {}));
+        if (i > 0)
+            objectBytes += wire("0a 01 01");
+    }
+    for (int i = 0; i < n; ++i) {
+        objects.append(objects.at(i));
+        objectBytes += wire("0a") + u29((i + 1) << 1); // the array itself is object 0
+    }
+    QTest::newRow("objects") << QVariant(objects) << objectBytes;
+}
+
+void TestAmfGolden::manyValuesAreReferencedAfterTheTablesGrow()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, expected);
+    const QByteArray out = encode(value, m_registry);
+    QCOMPARE(out.size(), expected.size());
+    QVERIFY(out == expected);
+}
+
+// A text over characters that its caller owns can change at the same address: it is written as the new text, and
+// the old text is still found by its content.
+void TestAmfGolden::textChangedInPlaceIsWrittenAgain()
+{
+    char16_t characters[] = u"ab";
+    const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(characters), 2);
+    Writer writer;
+    writer.writeUtf8(text);
+    characters[0] = u'x';
+    writer.writeUtf8(text);
+    writer.writeUtf8(QStringLiteral("ab"));
+    QCOMPARE(writer.take().toHex(' '), wire("05 'ab' 05 'xb' 00").toHex(' '));
 }
 
 // The reader refuses a reference to a value still being read, so the writer writes null where a value meets itself.

@@ -68,6 +68,24 @@ public:
     uint m_u = 42;
 };
 
+// A record class of its own on top of another: the base's fields first, then its own (one with a getter and setter).
+class DerivedRecord : public SmallRecord {
+    Q_OBJECT
+    Q_PROPERTY(QString extra READ extra WRITE setExtra)
+    Q_PROPERTY(bool flag MEMBER m_flag)
+public:
+    explicit DerivedRecord(QObject* parent = nullptr)
+        : SmallRecord(parent)
+    {
+    }
+    ~DerivedRecord() override = default;
+    QString extra() const { return m_extra; }
+    void setExtra(const QString& extra) { m_extra = extra; }
+
+    QString m_extra;
+    bool m_flag = false;
+};
+
 namespace {
 
 // An externalizable test class: a flags byte, then the value when flag 1 is set.
@@ -123,6 +141,7 @@ private slots:
     void initTestCase();
     void recordIsWrittenWithSealedTraits();
     void recordIsReadIntoProperties();
+    void derivedRecordWritesItsBaseFieldsFirst();
     void traitsOfARecordAreReferenced();
     void conversions_data();
     void conversions();
@@ -142,6 +161,7 @@ void TestAmfRecords::initTestCase()
 {
     m_registry.add<SmallRecord>(QStringLiteral("test.Small"));
     m_registry.add<FullRecord>(QStringLiteral("test.Full"));
+    m_registry.add<DerivedRecord>(QStringLiteral("test.Derived"));
     m_registry.addExternalizable(QStringLiteral("test.Ext"), readExt, writeExt);
 }
 
@@ -172,6 +192,25 @@ void TestAmfRecords::recordIsReadIntoProperties()
     QCOMPARE(r->m_id, 9);
     QCOMPARE(r->m_name, QStringLiteral("xy"));
     QVERIFY(std::isnan(r->m_price)); // absent members keep the record's defaults
+}
+
+void TestAmfRecords::derivedRecordWritesItsBaseFieldsFirst()
+{
+    auto r = make<DerivedRecord>();
+    r->m_id = 3;
+    r->m_name = QStringLiteral("n");
+    r->m_price = 0.5;
+    r->setExtra(QStringLiteral("x"));
+    r->m_flag = true;
+    const QByteArray expected = wire("0a 53 19 'test.Derived' 05 'id' 09 'name' 0b 'price' 0b 'extra' 09 'flag' 04 03 "
+                                     "06 03 'n' 05 3f e0 00 00 00 00 00 00 06 03 'x' 03");
+    const QByteArray out = encode(wrap(ObjectPtr(r)), m_registry);
+    QCOMPARE(out.toHex(' '), expected.toHex(' '));
+    const auto back = recordOf<DerivedRecord>(decode(out, {}, m_registry).value);
+    QVERIFY(back);
+    QCOMPARE(back->m_name, QStringLiteral("n"));
+    QCOMPARE(back->extra(), QStringLiteral("x"));
+    QVERIFY(back->m_flag);
 }
 
 void TestAmfRecords::traitsOfARecordAreReferenced()
