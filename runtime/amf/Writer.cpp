@@ -535,6 +535,21 @@ void Writer::writeProperty(const QObject& object, const Field& field)
     writeValue(value);
 }
 
+// The traits of an anonymous object with dynamic members: inline the first time, a reference after.
+void Writer::writeDynamicTraits()
+{
+    if (m_dynamicTraits >= 0) {
+        writeU29((quint32(m_dynamicTraits) << 2) | 0x01);
+        return;
+    }
+    const TraitsKey key{TraitsKey::Dynamic, QString(), {}, nullptr};
+    if (!writeTraitsReference(key)) {
+        writeU29(0x0B);
+        writeU8(0x01);
+    }
+    m_dynamicTraits = m_traits.value(key);
+}
+
 // A generic object: with an alias, its fields as sealed members; anonymous, its fields as dynamic members.
 void Writer::writeGeneric(const GenericObject& object)
 {
@@ -542,16 +557,7 @@ void Writer::writeGeneric(const GenericObject& object)
     const QVariantList& values = object.values();
     const QString alias = object.alias();
     if (alias.isEmpty()) {
-        if (m_dynamicTraits >= 0) {
-            writeU29((quint32(m_dynamicTraits) << 2) | 0x01);
-        } else {
-            const TraitsKey key{TraitsKey::Dynamic, QString(), {}, nullptr};
-            if (!writeTraitsReference(key)) {
-                writeU29(0x0B);
-                writeU8(0x01);
-            }
-            m_dynamicTraits = m_traits.value(key);
-        }
+        writeDynamicTraits();
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (names.at(i).isEmpty())
                 continue; // the empty name ends the dynamic members
@@ -584,16 +590,7 @@ void Writer::writeMap(const QVariantMap& map)
 {
     writeU8(marker::Object);
     countObject();
-    if (m_dynamicTraits >= 0) {
-        writeU29((quint32(m_dynamicTraits) << 2) | 0x01);
-    } else {
-        const TraitsKey key{TraitsKey::Dynamic, QString(), {}, nullptr};
-        if (!writeTraitsReference(key)) {
-            writeU29(0x0B);
-            writeU8(0x01);
-        }
-        m_dynamicTraits = m_traits.value(key);
-    }
+    writeDynamicTraits();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (it.key().isEmpty())
             continue;

@@ -196,6 +196,7 @@ private:
     static void readProperty(const QObject& object, const Field& field, void** argv);
     template <class T> static T readProperty(const QObject& object, const Field& field);
     void writeProperty(const QObject& object, const Field& field);
+    void writeDynamicTraits();
     void writeGeneric(const GenericObject& object);
     void writeMap(const QVariantMap& map);
     // What one traits table entry describes; equal keys have equal traits on the wire.
