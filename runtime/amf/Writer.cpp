@@ -466,7 +466,7 @@ void Writer::writeRecord(RecordClass& record, const QObject& object)
             writeU29((quint32(record.fields.size()) << 4) | 0x03);
             writeUtf8(record.alias);
             for (const Field& field : record.fields)
-                writeUtf8(QString::fromLatin1(meta->property(field.index).name()));
+                writeUtf8(QString::fromLatin1(meta->property(field.slot.index).name()));
         }
         record.traitsIndex = m_traits.value(key);
     }
@@ -477,10 +477,11 @@ void Writer::writeRecord(RecordClass& record, const QObject& object)
 // What QMetaProperty::read hands the meta-call, with `argv` as it takes it.
 void Writer::readProperty(const QObject& object, const Field& field, void** argv)
 {
-    if (field.read)
-        field.read(const_cast<QObject*>(&object), QMetaObject::ReadProperty, field.localIndex, argv);
+    const FieldSlot& slot = field.slot;
+    if (field.direct)
+        slot.owner->d.static_metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, slot.ownIndex, argv);
     else
-        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, field.index, argv);
+        QMetaObject::metacall(const_cast<QObject*>(&object), QMetaObject::ReadProperty, slot.index, argv);
 }
 
 // The same for a property of type T, without a QVariant around the value.
@@ -524,7 +525,7 @@ void Writer::writeProperty(const QObject& object, const Field& field)
     case FieldKind::Other:
         break;
     }
-    const QMetaType type = field.type;
+    const QMetaType type = field.slot.type;
     const bool asVariant = type == QMetaType::fromType<QVariant>();
     QVariant value = asVariant ? QVariant() : QVariant(type);
     int status = -1;
@@ -652,26 +653,21 @@ Writer::RecordClass& Writer::recordClass(const QMetaObject* meta)
         record->alias = m_registry.aliasOfClass(meta);
         record->external = record->alias.isEmpty() ? nullptr : m_registry.externalizable(record->alias);
         for (int index : wireProperties(meta)) {
-            const QMetaObject* owner = meta;
-            while (owner->superClass() && index < owner->propertyOffset())
-                owner = owner->superClass();
             Field field;
-            field.index = index;
-            field.localIndex = index - owner->propertyOffset();
-            field.type = meta->property(index).metaType();
+            field.slot = fieldSlot(meta, index);
             // A registered class is written as its own static meta-object describes it: no dynamic meta-object
             // (which would give another meta-object, not registered) stands between the object and its class.
-            if (!record->alias.isEmpty())
-                field.read = owner->d.static_metacall;
-            const int id = field.type.id();
-            field.kind = id == QMetaType::QString                         ? FieldKind::String
-                         : id == QMetaType::Double                        ? FieldKind::Double
-                         : id == QMetaType::Int                           ? FieldKind::Int
-                         : id == QMetaType::Bool                          ? FieldKind::Bool
-                         : field.type == QMetaType::fromType<ObjectPtr>() ? FieldKind::Object
-                         : field.type == QMetaType::fromType<ListPtr>()   ? FieldKind::List
-                         : field.type == QMetaType::fromType<BytesPtr>()  ? FieldKind::Bytes
-                                                                          : FieldKind::Other;
+            field.direct = !record->alias.isEmpty() && field.slot.owner->d.static_metacall;
+            const QMetaType type = field.slot.type;
+            const int id = type.id();
+            field.kind = id == QMetaType::QString                   ? FieldKind::String
+                         : id == QMetaType::Double                  ? FieldKind::Double
+                         : id == QMetaType::Int                     ? FieldKind::Int
+                         : id == QMetaType::Bool                    ? FieldKind::Bool
+                         : type == QMetaType::fromType<ObjectPtr>() ? FieldKind::Object
+                         : type == QMetaType::fromType<ListPtr>()   ? FieldKind::List
+                         : type == QMetaType::fromType<BytesPtr>()  ? FieldKind::Bytes
+                                                                    : FieldKind::Other;
             record->fields.push_back(field);
         }
     }

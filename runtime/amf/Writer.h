@@ -24,6 +24,7 @@
 // Multi-byte numbers are big-endian.
 
 #include "runtime/amf/ClassRegistry.h"
+#include "runtime/amf/Properties.h"
 #include "runtime/amf/Value.h"
 #include "runtime/amf/WriterTables.h"
 
@@ -135,13 +136,11 @@ private:
     // How a record property is read and written, resolved once per class.
     enum class FieldKind : quint8 { String, Double, Int, Bool, Object, List, Bytes, Other };
     struct Field {
-        int index = 0;      // the property's index in the class
-        int localIndex = 0; // its index among the properties of the class that declares it
-        QMetaType type;
+        FieldSlot slot; // the property, the class that declares it and its index there
         FieldKind kind = FieldKind::Other;
-        // The static meta-call of the class that declares the property, for registered classes (whose meta-object
-        // is their own static one); null to go through the object's meta-call.
-        QMetaObject::Data::StaticMetacallFunction read = nullptr;
+        // Read through the static meta-call of the declaring class: for registered classes, whose meta-object is
+        // their own static one. Otherwise through the object's meta-call.
+        bool direct = false;
     };
     // What the writer needs of a class of objects, resolved once: whether it is a generic object; for records their
     // alias, their externalizable writer, their wire properties, and their traits index in the current tables (-1
