@@ -30,7 +30,7 @@ using velmora::datastorage::DataManager;
 using velmora::datastorage::DataStorage;
 using velmora::views::ApplicationManager;
 
-constexpr const char* kRowProperty = "specificationRow";
+constexpr const char* kRowProperty = "dataRow";
 const QString kPortrait = QStringLiteral("portrait");
 
 QString textField(const QVariant& record, const QString& name)
@@ -50,7 +50,7 @@ bool hasPick(const DropDownButton* picker)
     return picker && !runtime::amf::objectOf(picker->selectedItem()).isNull();
 }
 
-// The value of `key` in a product's specification map; undefined when the map lacks it.
+// The value of `key` in a product's technical data; undefined when they lack it.
 QVariant mapValue(const runtime::amf::ObjectPtr& map, const QString& key)
 {
     if (auto* generic = qobject_cast<runtime::amf::GenericObject*>(map.data()))
@@ -201,11 +201,11 @@ QString Specification::getButtonItemSpecification(const DropDownButton* picker, 
     return value.metaType() == QMetaType::fromType<QString>() ? value.toString() : idText(value);
 }
 
-Specification::Row Specification::rowFor(const QVariant& specificationType) const
+Specification::Row Specification::rowFor(const QVariant& dataType) const
 {
     Row row;
-    const QString key = idText(runtime::amf::field(specificationType, QStringLiteral("id")));
-    row.name = textField(specificationType, QStringLiteral("name"));
+    const QString key = idText(runtime::amf::field(dataType, QStringLiteral("id")));
+    row.name = textField(dataType, QStringLiteral("name"));
     const QString one = getButtonItemSpecification(buttonOneCompare(), key);
     row.value1 = one.isNull() ? NoValue : one;
     if (m_oneProductMode)

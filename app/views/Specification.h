@@ -59,7 +59,7 @@ public:
     QVariant pickerOneItems() const { return runtime::amf::wrap(m_pickerOneItems); }
     QVariant pickerTwoItems() const { return runtime::amf::wrap(m_pickerTwoItems); }
     QObject* specsModel() const;
-    // The rows shown: catalogue specification types, in catalogue order.
+    // The rows shown: the catalogue's technical data types, in catalogue order.
     runtime::collections::ListPtr specsType() const { return m_specsType; }
     QUrl homeIconSource() const;
     QUrl shareIconSource() const;
@@ -70,7 +70,7 @@ public:
 
     // After a pick of either picker: the rows again, then the table.
     void updateSelectedItemHandler();
-    // The value of a specification type in the picked product's map: "-" without a pick or without a map; a null
+    // The value of a data type in the picked product's technical data: "-" without a pick or without a map; a null
     // text when the map lacks the type.
     QString getButtonItemSpecification(const velmora::components::DropDownButton* picker, const QString& typeId) const;
 
@@ -81,13 +81,13 @@ public:
         QString value2;
         bool red = false;
     };
-    Row rowFor(const QVariant& specificationType) const;
+    Row rowFor(const QVariant& dataType) const;
 
     // The e-mail of the table (subject and HTML body) as EmailView is pushed with it.
     QVariant emailData() const;
     QString emailBody() const;
 
-    // A specification-type id as a map key: whole numbers without a fraction ("1", not "1.0").
+    // A data type's id as a key of a product's technical data: whole numbers without a fraction ("1", not "1.0").
     static QString idText(const QVariant& id);
 
     Q_INVOKABLE QQuickItem* makeRow(QQuickItem* cell, int index, const QVariant& item = {});
@@ -114,7 +114,7 @@ private:
     Q_DISABLE_COPY(Specification)
 
     void recomputeSpecs();
-    QString emailTableRow(const QVariant& specificationType) const;
+    QString emailTableRow(const QVariant& dataType) const;
 
     runtime::collections::ListPtr m_products;
     runtime::collections::ListPtr m_pickerOneItems;

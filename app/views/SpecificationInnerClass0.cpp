@@ -16,12 +16,12 @@ void SpecificationInnerClass0::layoutReady()
     followLayoutImplicitSize(Qt::Vertical);
 }
 
-void SpecificationInnerClass0::setData(Specification* screen, const QVariant& specificationType)
+void SpecificationInnerClass0::setData(Specification* screen, const QVariant& dataType)
 {
     if (m_screen)
         disconnect(m_screen, nullptr, this, nullptr);
     m_screen = screen;
-    m_type = specificationType;
+    m_type = dataType;
     if (screen)
         connect(screen, &Specification::tableRefreshed, this, &SpecificationInnerClass0::refresh);
     refresh();

@@ -5,7 +5,7 @@
 // its texts again whenever its screen refreshes the table.
 //
 //   auto* row = new SpecificationInnerClass0(cell);
-//   row->setData(screen, specificationType);     // a record of DataModel::specsType()
+//   row->setData(screen, dataType);     // a record of DataModel::specsType()
 
 #include "runtime/ui/LayoutItem.h"
 
@@ -35,7 +35,7 @@ public:
     explicit SpecificationInnerClass0(QQuickItem* parent = nullptr);
     ~SpecificationInnerClass0() override;
 
-    void setData(Specification* screen, const QVariant& specificationType);
+    void setData(Specification* screen, const QVariant& dataType);
     QVariant data() const { return m_type; }
 
     QString name() const { return m_name; }
