@@ -105,7 +105,7 @@ void BuildMyCarItem::refresh() {}
 
 void BuildMyCarItem::setRows(const QVariantList& rows, bool itemGroupShown)
 {
-    ++m_refreshCount;
+    countRefresh();
     m_rows = rows;
     m_itemGroupShown = itemGroupShown;
     emit rowsChanged();

@@ -85,6 +85,8 @@ protected:
 
     // Replaces every row (and counts the rebuild).
     void setRows(const QVariantList& rows, bool itemGroupShown);
+    // Counts a rebuild of a section that shows no rows.
+    void countRefresh() { ++m_refreshCount; }
     // A row map: a name and a price text (empty for none).
     static QVariantMap row(const QString& name, const QString& price = {});
     // One row per item of `items` (in its order) whose id is in `ids`, named by `nameField` and priced by "price".
