@@ -632,7 +632,8 @@ int main(int argc, char** argv)
         qor::Main main;
         main.start(&window);
         waitForIdle(main);
-        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("RentACar")));
+        // A name no screen is registered under: an empty screen with its action bar, so only the skins show.
+        ApplicationManager::pushView(runtime::ui::ViewClass::named(QStringLiteral("Skins")));
         QQmlComponent component(runtime::ui::sharedEngine());
         component.setData(kSkins, QUrl(QStringLiteral("qrc:/tools/screentour/Skins.qml")));
         std::unique_ptr<QQuickItem> gallery(qobject_cast<QQuickItem*>(component.create()));
