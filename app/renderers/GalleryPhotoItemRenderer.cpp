@@ -12,23 +12,17 @@ using runtime::ui::OneShotTimer;
 using velmora::utils::CacheManager;
 using velmora::views::ApplicationManager;
 
-OneShotTimer::Factory& holdTimerFactory()
+runtime::ui::OneShotTimerKind& holdTimers()
 {
-    static OneShotTimer::Factory factory;
-    return factory;
+    static runtime::ui::OneShotTimerKind kind;
+    return kind;
 }
 
 } // namespace
 
 GalleryPhotoItemRenderer::HoldTimerOverride::HoldTimerOverride(OneShotTimer::Factory factory)
-    : m_previous(holdTimerFactory())
+    : Override(holdTimers(), std::move(factory))
 {
-    holdTimerFactory() = std::move(factory);
-}
-
-GalleryPhotoItemRenderer::HoldTimerOverride::~HoldTimerOverride()
-{
-    holdTimerFactory() = std::move(m_previous);
 }
 
 QString GalleryPhotoItemRenderer::positionText(int index, int count)
@@ -39,8 +33,7 @@ QString GalleryPhotoItemRenderer::positionText(int index, int count)
 GalleryPhotoItemRenderer::GalleryPhotoItemRenderer(QQuickItem* parent)
     : LayoutItem(parent)
 {
-    const auto& factory = holdTimerFactory();
-    m_holdTimer = factory ? factory(this) : OneShotTimer::create(this);
+    m_holdTimer = holdTimers().create(this);
     connect(m_holdTimer, &OneShotTimer::timeout, this, &GalleryPhotoItemRenderer::holdTimer_timerHandler);
 }
 

@@ -63,14 +63,9 @@ public:
     void stopHold();
 
     // Makes the hold timers of the cells made while it lives (tests step them by hand).
-    class HoldTimerOverride {
+    class HoldTimerOverride : public runtime::ui::OneShotTimerKind::Override {
     public:
         explicit HoldTimerOverride(runtime::ui::OneShotTimer::Factory factory);
-        ~HoldTimerOverride();
-        Q_DISABLE_COPY(HoldTimerOverride)
-
-    private:
-        runtime::ui::OneShotTimer::Factory m_previous;
     };
 
 signals:

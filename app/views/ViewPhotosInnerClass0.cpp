@@ -14,23 +14,17 @@ using runtime::ui::OneShotTimer;
 using velmora::components::LazyImage;
 using velmora::views::ApplicationManager;
 
-OneShotTimer::Factory& holdTimerFactory()
+runtime::ui::OneShotTimerKind& holdTimers()
 {
-    static OneShotTimer::Factory factory;
-    return factory;
+    static runtime::ui::OneShotTimerKind kind;
+    return kind;
 }
 
 } // namespace
 
 ViewPhotosInnerClass0::HoldTimerOverride::HoldTimerOverride(OneShotTimer::Factory factory)
-    : m_previous(holdTimerFactory())
+    : Override(holdTimers(), std::move(factory))
 {
-    holdTimerFactory() = std::move(factory);
-}
-
-ViewPhotosInnerClass0::HoldTimerOverride::~HoldTimerOverride()
-{
-    holdTimerFactory() = std::move(m_previous);
 }
 
 QString ViewPhotosInnerClass0::positionText(int index, int count)
@@ -41,8 +35,7 @@ QString ViewPhotosInnerClass0::positionText(int index, int count)
 ViewPhotosInnerClass0::ViewPhotosInnerClass0(QQuickItem* parent)
     : LayoutItem(parent)
 {
-    const auto& factory = holdTimerFactory();
-    m_holdTimer = factory ? factory(this) : OneShotTimer::create(this);
+    m_holdTimer = holdTimers().create(this);
     connect(m_holdTimer, &OneShotTimer::timeout, this, &ViewPhotosInnerClass0::holdTimer_timerHandler);
 }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace runtime::ui {
 
@@ -70,6 +71,35 @@ private:
     bool m_active = false;
     int m_interval = 0;
     int m_elapsed = 0;
+};
+
+// The timers of one kind of item (the hold timers of photo tiles, say), which a test can have made by a factory of
+// its own while an Override lives:
+//
+//   OneShotTimerKind& holdTimers();                          // one per kind, a function-local static
+//   m_holdTimer = holdTimers().create(this);                 // a QTimer-based timer unless overridden
+//   OneShotTimerKind::Override manual(holdTimers(), factory); // in a test; the previous factory comes back after
+class OneShotTimerKind {
+public:
+    OneShotTimer* create(QObject* parent) const { return m_factory ? m_factory(parent) : OneShotTimer::create(parent); }
+
+    class Override {
+    public:
+        Override(OneShotTimerKind& kind, OneShotTimer::Factory factory)
+            : m_kind(kind)
+            , m_previous(std::exchange(kind.m_factory, std::move(factory)))
+        {
+        }
+        ~Override() { m_kind.m_factory = std::move(m_previous); }
+        Q_DISABLE_COPY(Override)
+
+    private:
+        OneShotTimerKind& m_kind;
+        OneShotTimer::Factory m_previous;
+    };
+
+private:
+    OneShotTimer::Factory m_factory;
 };
 
 } // namespace runtime::ui
