@@ -15,4 +15,9 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 } // namespace qor::testsupport

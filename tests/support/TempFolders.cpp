@@ -1,5 +1,7 @@
 #include "tests/support/TempFolders.h"
 
+#include <QDirIterator>
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -41,6 +43,15 @@ QString TempFolders::appStorage() const
 QString TempFolders::tempRoot() const
 {
     return root() + QStringLiteral("/temp");
+}
+
+QStringList jpegFilesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
 }
 
 } // namespace qor::testsupport

@@ -13,6 +13,7 @@
 #include "framework/datastorage/DataStorage.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace qor::testsupport {
@@ -36,5 +37,8 @@ private:
     QTemporaryDir m_root;
     velmora::datastorage::DataStorage::BaseFolders m_previous;
 };
+
+// The JPEG files below a folder, at any depth.
+QStringList jpegFilesUnder(const QString& folder);
 
 } // namespace qor::testsupport

@@ -34,6 +34,7 @@
 #include "tests/support/CatalogueTree.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
+#include "tests/support/ItemTree.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -70,6 +71,7 @@ using velmora::utils::CacheManager;
 using velmora::views::FullSizePicture;
 
 using Booking = QSharedPointer<AllMaintenanceBean>;
+using qor::testsupport::centreOf;
 
 namespace {
 
@@ -188,11 +190,6 @@ ListPtr listOfCategory(const Booking& booking, int index)
     default:
         return booking->drivingLicensePictures();
     }
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 int savedPictures(const QString& root)

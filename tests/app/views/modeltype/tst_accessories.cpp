@@ -22,6 +22,7 @@
 #include "tests/support/CatalogueTree.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
+#include "tests/support/ItemTree.h"
 
 #include <QDirIterator>
 #include <QLocale>
@@ -35,6 +36,7 @@ using qor::beans::AccessoryBean;
 using qor::beans::ItemBean;
 using qor::beans::ModelTypeBean;
 using qor::model::DataModel;
+using qor::testsupport::centreOf;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
 using qor::views::Accessories;
@@ -122,11 +124,6 @@ bool tapBesidePicture(App& app)
     app.harness.settle();
     QTest::mouseClick(app.harness.window(), Qt::LeftButton, {}, point);
     return true;
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 int savedPictures(const QString& root)

@@ -20,6 +20,8 @@
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/TempFolders.h"
+#include "tests/support/ItemTree.h"
+#include "tests/support/SteppedHolds.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -30,6 +32,8 @@ using namespace qor;
 using qor::beans::ModelTypeBean;
 using qor::model::DataModel;
 using qor::renderers::GalleryPhotoItemRenderer;
+using qor::testsupport::centreOf;
+using qor::testsupport::jpegFilesUnder;
 using qor::testsupport::ScreenHarness;
 using qor::testsupport::TempFolders;
 using qor::views::Gallery;
@@ -41,6 +45,7 @@ using runtime::ui::ManualOneShotTimer;
 using runtime::ui::OneShotTimer;
 using runtime::ui::ViewClass;
 using velmora::utils::CacheManager;
+using SteppedHolds = qor::testsupport::SteppedHolds<GalleryPhotoItemRenderer::HoldTimerOverride>;
 
 namespace {
 
@@ -123,44 +128,9 @@ QStringList expectedLabels(int count)
     return labels;
 }
 
-// Hold timers made through the override, stepped by hand.
-struct SteppedHolds {
-    SteppedHolds()
-        : override([this](QObject* parent) {
-            auto* timer = new ManualOneShotTimer(parent);
-            timers.append(timer);
-            return timer;
-        })
-    {
-    }
-    void advance(int milliseconds)
-    {
-        for (const auto& timer : timers) {
-            if (timer)
-                timer->advance(milliseconds);
-        }
-    }
-    QList<QPointer<ManualOneShotTimer>> timers;
-    GalleryPhotoItemRenderer::HoldTimerOverride override;
-};
-
 ManualOneShotTimer* timerOf(GalleryPhotoItemRenderer* cell)
 {
     return qobject_cast<ManualOneShotTimer*>(cell->holdTimer());
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-QStringList savedFiles(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
 }
 
 } // namespace
@@ -418,7 +388,7 @@ void TestGallery::hold()
     QCOMPARE(popups.count(), 1);
     QVERIFY(popups.pressCancel());
     QVERIFY(popups.waitForNoPopup());
-    QVERIFY(savedFiles(m_folders->documents()).isEmpty());
+    QVERIFY(jpegFilesUnder(m_folders->documents()).isEmpty());
 }
 
 void TestGallery::oneTimerPerCell()
@@ -516,7 +486,7 @@ void TestGallery::okSavesThePicture()
     QVERIFY(popups.waitForPopup());
     QVERIFY(popups.pressOk());
     QTRY_COMPARE(popups.message(), velmora::components::GallerySavingPicture::SavedMessage);
-    const QStringList files = savedFiles(m_folders->documents());
+    const QStringList files = jpegFilesUnder(m_folders->documents());
     QCOMPARE(files.size(), 1);
     const QImage saved(files.first());
     const QImage shown = QImage::fromData(*runtime::amf::bytesOf(picturesOf(record, 1).at(0)));

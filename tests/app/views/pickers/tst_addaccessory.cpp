@@ -23,6 +23,7 @@
 #include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ServerScreenFixture.h"
+#include "tests/support/ItemTree.h"
 
 #include <QDirIterator>
 #include <QLocale>
@@ -34,6 +35,7 @@ using qor::beans::AccessoryBean;
 using qor::beans::OfferBean;
 using qor::beans::ProductBean;
 using qor::renderers::CheckBoxItemRenderer;
+using qor::testsupport::centreOf;
 using qor::testsupport::DeviceFactsScope;
 using qor::testsupport::ServerScreenFixture;
 using qor::views::AddAccessory;
@@ -80,11 +82,6 @@ QList<int> idsIn(const ListPtr& list)
     for (const QVariant& id : list->source())
         out.append(id.toInt());
     return out;
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 int savedPictures(const QString& root)

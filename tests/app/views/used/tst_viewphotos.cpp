@@ -21,6 +21,9 @@
 #include "tests/support/CatalogueTree.h"
 #include "tests/support/DeviceFactsScope.h"
 #include "tests/support/ServerScreenFixture.h"
+#include "tests/support/ItemTree.h"
+#include "tests/support/TempFolders.h"
+#include "tests/support/SteppedHolds.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -30,7 +33,9 @@
 using namespace qor;
 using qor::beans::PhotoBean;
 using qor::beans::UsedVehicleBean;
+using qor::testsupport::centreOf;
 using qor::testsupport::DeviceFactsScope;
+using qor::testsupport::jpegFilesUnder;
 using qor::testsupport::objectIn;
 using qor::testsupport::ScreenHarness;
 using qor::views::UsedView;
@@ -41,6 +46,7 @@ using runtime::ui::ManualOneShotTimer;
 using runtime::ui::ViewClass;
 using velmora::components::LazyImage;
 using velmora::utils::CacheManager;
+using SteppedHolds = qor::testsupport::SteppedHolds<ViewPhotosInnerClass0::HoldTimerOverride>;
 
 namespace {
 
@@ -67,44 +73,9 @@ runtime::amf::ListPtr photosOf(const QVariant& vehicle)
     return runtime::amf::listOf(runtime::amf::field(vehicle, QStringLiteral("photos")));
 }
 
-// Hold timers made through the override, stepped by hand.
-struct SteppedHolds {
-    SteppedHolds()
-        : override([this](QObject* parent) {
-            auto* timer = new ManualOneShotTimer(parent);
-            timers.append(timer);
-            return timer;
-        })
-    {
-    }
-    void advance(int milliseconds)
-    {
-        for (const auto& timer : timers) {
-            if (timer)
-                timer->advance(milliseconds);
-        }
-    }
-    QList<QPointer<ManualOneShotTimer>> timers;
-    ViewPhotosInnerClass0::HoldTimerOverride override;
-};
-
 ManualOneShotTimer* timerOf(ViewPhotosInnerClass0* tile)
 {
     return qobject_cast<ManualOneShotTimer*>(tile->holdTimer());
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-QStringList savedFiles(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
 }
 
 } // namespace
@@ -270,7 +241,7 @@ void TestViewPhotos::hold()
     QCOMPARE(popups.count(), 1);
     QVERIFY(popups.pressCancel());
     QVERIFY(popups.waitForNoPopup());
-    QVERIFY(savedFiles(m_folders->documents()).isEmpty());
+    QVERIFY(jpegFilesUnder(m_folders->documents()).isEmpty());
 }
 
 void TestViewPhotos::leavingStopsTheHold_data()
@@ -352,7 +323,7 @@ void TestViewPhotos::okSavesThePicture()
     QVERIFY(popups.waitForPopup());
     QVERIFY(popups.pressOk());
     QTRY_COMPARE(popups.message(), velmora::components::GallerySavingPicture::SavedMessage);
-    const QStringList files = savedFiles(m_folders->documents());
+    const QStringList files = jpegFilesUnder(m_folders->documents());
     QCOMPARE(files.size(), 1);
     QImage saved(files.constFirst());
     QCOMPARE(saved.size(), QSize(160, 100)); // the held server's picture, as shown
