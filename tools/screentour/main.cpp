@@ -180,6 +180,14 @@ const TourDevice kPhone{"phone", {QStringLiteral("linux 3.4.0-perf"), QStringLit
 const TourDevice kDense{"dense", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 480, 1080, 1920}};
 const TourDevice kTablet{"tablet", {QStringLiteral("linux 3.4.0-perf"), QStringLiteral("AND 6.4.2"), 160, 1280, 800}};
 
+// Makes the app this device: its facts (density, size, system) and a window of its screen's size.
+void useDevice(QQuickWindow& window, const TourDevice& device)
+{
+    runtime::device::DeviceFacts::inject(device.facts);
+    velmora::views::ApplicationManager::resetTabletTest();
+    window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+}
+
 // Gives the data model a copy of the server's catalogue, through the codec as the app receives it.
 void useCatalogueOf(qor::server::SampleServer& server)
 {
@@ -655,9 +663,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 useCatalogueOf(server);
                 model.setCustomer(server.store().demoCustomer());
@@ -843,9 +849,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 useCatalogueOf(server);
                 qor::Main main;
@@ -918,9 +922,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 useCatalogueOf(server);
                 model.setCustomer(server.store().demoCustomer());
@@ -1004,9 +1006,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 const QString suffix = QLatin1Char('-') + QString::fromLatin1(device.name);
                 qor::model::DataModel::instance().setCustomer(server.store().demoCustomer());
                 qor::Main main;
@@ -1067,10 +1067,8 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
                 const bool tablet = QByteArray(device.name) == "tablet";
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 qor::Main main;
                 main.start(&window);
@@ -1132,9 +1130,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 useCatalogueOf(server);
                 qor::Main main;
@@ -1192,9 +1188,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 useCatalogueOf(server);
                 qor::Main main;
@@ -1255,9 +1249,7 @@ int main(int argc, char** argv)
         if (server.listen(0) != 0) {
             qor::model::DataModel::setEndpointForTests(server.endpoint());
             for (const auto& device : devices) {
-                runtime::device::DeviceFacts::inject(device.facts);
-                ApplicationManager::resetTabletTest();
-                window.resize(device.facts.screenResolutionX, device.facts.screenResolutionY);
+                useDevice(window, device);
                 auto& model = qor::model::DataModel::instance();
                 useCatalogueOf(server);
                 model.setCustomer(server.store().demoCustomer());
